@@ -1,0 +1,1 @@
+#include "MakeProgram.h"
