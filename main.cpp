@@ -1,1 +1,28 @@
-int main() { return 0; }
+#include <QApplication>
+#include <QMessageBox>
+
+#include "MakeProgram.h"
+#include "app/Artwork.h"
+#include "app/MDIForm1.h"
+#include "platform/Guard.h"
+#include "platform/QtDialogs.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kelvora"));
+    QApplication::setWindowIcon(kv::appIcon());
+
+    std::unique_ptr<kv::Program> program;
+    kv::QtDialogs dialogs([&]() -> QWidget* {
+        return program && program->MDIForm1.loaded() ? program->MDIForm1.ifLoaded() : nullptr;
+    });
+    // An error no handler expected is reported and the program goes on.
+    kv::setErrorReporter([&](const kv::RuntimeError& e) {
+        dialogs.msgBox(QString::fromStdString(e.what()), kv::MsgOkOnly, QStringLiteral("Kelvora"));
+    });
+    program = kv::makeProgram(dialogs);
+    kv::dispatch([&] { program->start(); });
+    const int rc = QApplication::exec();
+    kv::setErrorReporter(nullptr);
+    return rc;
+}

@@ -112,7 +112,9 @@ public:
     // The same with every coordinate in the given unit, leaving ScaleMode alone.
     void paintPictureIn(ScaleMode unit, const QImage& src, double dx, double dy, double dw, double dh,
                         double sx, double sy, double sw, double sh);
-    void print(const QString& text);  // at CurrentX/Y in ForeColor; then CurrentX = 0 and CurrentY below
+    // At CurrentX/Y in ForeColor; every line of the text starts at that CurrentX, which stays, and
+    // CurrentY moves below the text.
+    void print(const QString& text);
     double textWidth(const QString& text) const;   // in the current unit
     double textHeight(const QString& text) const;
 
@@ -131,6 +133,10 @@ public:
     std::function<void()> onGeometry;
 
 private:
+    QSize sizeInPixels() const;
+    QPoint pixelAt(double x, double y) const;
+    QFont drawingFont() const;
+    void geometryChanged();
     void resizeImage();
     void recompose();
     void repaint(const QRect& r);

@@ -5,7 +5,16 @@
 #include <QApplication>
 #include <QTemporaryDir>
 
+namespace {
+// The offscreen platform says it cannot raise or size windows; that is not news to a test.
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (message.startsWith(QLatin1String("This plugin does not support"))) return;
+    qt_message_output(type, context, message);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    qInstallMessageHandler(quietHandler);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());

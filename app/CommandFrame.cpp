@@ -1,0 +1,49 @@
+#include "app/CommandFrame.h"
+
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "app/UndoHistory.h"
+#include "canvas/Form2.h"
+#include "canvas/ToolboxCommands.h"
+
+namespace kv {
+
+void runTileCommand(const TileCommand& command) {
+    Program& p = program();
+    ResumeNext step;
+    if (command.snapshot == Snapshot::Take) step([] { SaveUndoSnapshot(); });
+    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.Form2().Picture2.backColor(),
+                          p.Form2().Picture3.backColor(), step, false};
+    step([&] { command.figure(context); });
+    switch (command.close) {
+        case CloseCopy::FromMaster:
+            for (int i = 1; i < 9; ++i) step([&] { p.Form1().Picture1[i].setPicture(p.MasterTile().image()); });
+            break;
+        case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
+        case CloseCopy::None: break;
+    }
+}
+
+QImage commandPicture(const TileCommand& command, const QImage& sample, Color first, Color second) {
+    constexpr double side = 20 * TwipsPerPixel;
+    PictureBox master, scratch;
+    for (PictureBox* box : {&master, &scratch}) {
+        box->setWidth(side);
+        box->setHeight(side);
+    }
+    if (!sample.isNull()) master.setPicture(sample);
+    Random random;
+    ResumeNext step;
+    FigureContext context{master, scratch, random, first, second, step, true};
+    step([&] { command.figure(context); });
+    return (command.close == CloseCopy::FromScratch ? scratch : master).image();
+}
+
+void registerTileCommand(ToolboxCommands& commands, int button, TileCommand command, QImage sample) {
+    auto shared = std::make_shared<TileCommand>(std::move(command));
+    commands.add(
+        button, [shared] { runTileCommand(*shared); },
+        [shared, sample] { return commandPicture(*shared, sample); });
+}
+
+}  // namespace kv

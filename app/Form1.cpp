@@ -1,0 +1,97 @@
+#include "app/Form1.h"
+
+#include <cmath>
+
+#include "app/Artwork.h"
+#include "app/Program.h"
+#include "platform/RuntimeError.h"
+
+namespace kv {
+
+namespace {
+const std::array<std::array<double, 2>, 9> DesignPlace{{
+    {1810, 1800}, {0, 0}, {1818, 0}, {3625, 0}, {0, 1800}, {3625, 1800}, {0, 3600}, {1810, 3600}, {3625, 3600},
+}};
+constexpr double DesignTileSize = 1837;
+}  // namespace
+
+Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}) {
+    const QCursor pointer = tileCursor();
+    for (int i = 0; i < 9; ++i) {
+        PictureBox& tile = Picture1[i];
+        tile.setLeft(DesignPlace[i][0]);
+        tile.setTop(DesignPlace[i][1]);
+        tile.setWidth(DesignTileSize);
+        tile.setHeight(DesignTileSize);
+        tile.setForeColor(rgb(0, 255, 0));
+        tileView[i] = new PictureBoxView(this, tile);
+        tileView[i]->setCursor(pointer);
+        tileView[i]->setPlacement([this, i] { return tilePixelPosition(i); });
+    }
+    // The master tile comes first in the tab order, so it has the focus when the window is active.
+    for (int i = 1; i < 9; ++i) setTabOrder(tileView[i - 1], tileView[i]);
+    tileView[0]->raise();
+
+    QWidget* master = tileView[0];
+    const auto unit = tileView[0]->unit();
+    auto shape = [&](double l, double t, double w, double h, bool visible) {
+        auto* s = new ShapeControl(master);
+        s->geometry.setContainerUnit(unit);
+        s->geometry.place(l, t, w, h);
+        s->setVisible(visible);
+        return s;
+    };
+    Shape4 = shape(1440, 1200, 375, 495, false);
+    Line2 = new LineControl(master);
+    Line2->setContainerUnit(unit);
+    Line2->setVisible(false);
+    Label1 = new Label(master);
+    Label1->geometry.setContainerUnit(unit);
+    Label1->geometry.place(1680, 1680, 3015, 2010);
+    Label1->setWordWrap(false);
+    Label1->setVisible(false);
+    Shape3 = shape(0, 0, 75, 75, true);
+    Shape2 = shape(0, 0, 375, 375, false);
+    Shape1 = shape(0, 0, 375, 375, false);
+    Line1 = new LineControl(master);
+    Line1->setContainerUnit(unit);
+    Line1->setVisible(false);
+
+    Timer1 = new Timer(this, 100);
+    relayout();
+}
+
+QPoint Form1::tilePixelPosition(int index) const {
+    // Tiles laid out edge to edge (Left = column x Width) sit at whole multiples of their pixel size,
+    // so no seam can open between them whatever twips they were given.
+    const PictureBox& t = Picture1[index];
+    auto place = [](double at, double size, int pixels) {
+        const double cell = size > 0 ? at / size : 0;
+        if (size > 0 && std::abs(cell - std::round(cell)) < 1e-9) return static_cast<int>(std::round(cell)) * pixels;
+        return twipsToPixels(at);
+    };
+    return {place(t.left(), t.width(), t.pixelWidth()), place(t.top(), t.height(), t.pixelHeight())};
+}
+
+QSize Form1::clientPixelsFor(double outerWidth, double outerHeight) const {
+    // A frame within two pixels of the grid's extent fits the grid exactly.
+    const QSize framed = Form::clientPixelsFor(outerWidth, outerHeight);
+    int right = 0, bottom = 0;
+    for (int i = 0; i < 9; ++i) {
+        const QPoint at = tilePixelPosition(i);
+        right = std::max(right, at.x() + Picture1[i].pixelWidth());
+        bottom = std::max(bottom, at.y() + Picture1[i].pixelHeight());
+    }
+    return {std::abs(framed.width() - right) <= 2 ? right : framed.width(),
+            std::abs(framed.height() - bottom) <= 2 ? bottom : framed.height()};
+}
+
+void PropagateTile(std::int16_t index) {
+    auto& tiles = program().Form1().Picture1;
+    if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
+    for (int i = 0; i < 9; ++i) {
+        if (i != index) tiles[i].setPicture(tiles[index].image());
+    }
+}
+
+}  // namespace kv

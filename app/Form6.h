@@ -1,0 +1,26 @@
+#pragma once
+// The splash: the start-up window. Its load runs the whole start-up; a click or 2000 ms close it.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace kv {
+
+class Form6 : public Form {
+    Q_OBJECT
+public:
+    Form6();
+    void Form_Load() override;
+    void Form_Click();
+    void Timer1_Timer();
+
+    Timer* Timer1;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    QImage picture_;
+};
+
+}  // namespace kv

@@ -1,0 +1,36 @@
+#pragma once
+// The main window: a multiple-document frame with the toolbar, the common dialogs and the tray icon.
+#include <QMdiArea>
+
+#include "platform/CommonDialog.h"
+#include "platform/Form.h"
+#include "platform/Toolbar.h"
+#include "platform/TrayIcon.h"
+
+namespace kv {
+
+class MDIForm1 : public Form {
+    Q_OBJECT
+public:
+    MDIForm1();
+    void Form_Load() override;  // the whole start-up of the program
+    void showIn(QMdiArea* area);
+
+    QMdiArea* area;
+    Toolbar* Toolbar1;
+    CommonDialog cd;
+    CommonDialog cd2;
+    TrayIcon* ttt;
+
+    void Toolbar1_ButtonClick(const QString& key);
+    // Asks "Are you sure you want to quit?" and ends the program on Yes.
+    void Quit();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void buildToolbar();
+};
+
+}  // namespace kv

@@ -1,0 +1,25 @@
+#pragma once
+// The frame's shared state: what the toolbar, the history and the colour split hold between events.
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "platform/TriState.h"
+#include "platform/Variant.h"
+
+namespace kv {
+
+struct Module1 {
+    bool IgnoreNextCanvasMouse = false;
+    std::int32_t UndoIndex = 0;
+    std::int32_t UndoTop = 0;
+    TriState TextWindowHidden;
+    TriState OptionWindowHidden;
+    TriState ZoomWindowHidden;
+    Variant SplitRed;
+    Variant SplitGreen;
+    std::int16_t SplitBlue = 0;
+    std::array<QString, 1001> FontNames;  // entries 1..1000
+};
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+#pragma once
+// The Toolbox's one-click buttons belong to several subsystems. Each subsystem registers its buttons'
+// handlers and pictures here, by button number, from one register function that the program's
+// factory calls; the Toolbox window only looks them up.
+#include <QImage>
+#include <functional>
+#include <map>
+
+namespace kv {
+
+struct ToolboxCommand {
+    std::function<void()> click;
+    std::function<QImage()> picture;  // 20 x 20, drawn on private surfaces
+};
+
+class ToolboxCommands {
+public:
+    void add(int button, std::function<void()> click, std::function<QImage()> picture = {});
+    const ToolboxCommand* find(int button) const;
+    const std::map<int, ToolboxCommand>& all() const { return commands_; }
+
+private:
+    std::map<int, ToolboxCommand> commands_;
+};
+
+}  // namespace kv

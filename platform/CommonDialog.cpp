@@ -1,0 +1,33 @@
+#include "platform/CommonDialog.h"
+
+#include "platform/RuntimeError.h"
+
+namespace kv {
+
+FileRequest CommonDialog::request() const { return {DialogTitle, Filter, FilterIndex, FileName, InitDir}; }
+
+void CommonDialog::cancelled() const {
+    if (CancelError) raise(ErrCancel, QStringLiteral("Cancel was selected."));
+}
+
+void CommonDialog::ShowOpen() {
+    const auto choice = dialogs_.openFile(request());
+    if (!choice) return cancelled();
+    FileName = choice->fileName;
+    FilterIndex = choice->filterIndex;
+}
+
+void CommonDialog::ShowSave() {
+    const auto choice = dialogs_.saveFile(request());
+    if (!choice) return cancelled();
+    FileName = choice->fileName;
+    FilterIndex = choice->filterIndex;
+}
+
+void CommonDialog::ShowColor() {
+    const auto chosen = dialogs_.chooseColor(ColorValue);
+    if (!chosen) return cancelled();
+    ColorValue = *chosen;
+}
+
+}  // namespace kv

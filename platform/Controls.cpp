@@ -1,0 +1,278 @@
+#include "platform/Controls.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+
+#include "platform/RuntimeError.h"
+
+namespace kv {
+
+namespace {
+
+int buttonOf(Qt::MouseButton b) {
+    switch (b) {
+        case Qt::LeftButton: return LeftButton;
+        case Qt::RightButton: return RightButton;
+        case Qt::MiddleButton: return MiddleButton;
+        default: return 0;
+    }
+}
+
+int shiftOf(Qt::KeyboardModifiers m) {
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+double twipsX(const QMouseEvent* e) { return e->position().toPoint().x() * double(TwipsPerPixel); }
+double twipsY(const QMouseEvent* e) { return e->position().toPoint().y() * double(TwipsPerPixel); }
+
+QIcon iconOf(const QImage& picture) { return picture.isNull() ? QIcon() : QIcon(QPixmap::fromImage(picture)); }
+
+}  // namespace
+
+CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
+    setAutoDefault(false);
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QPushButton::clicked, this, [this] { Click.raise(); });
+}
+
+void CommandButton::setPicture(const QImage& picture) {
+    setIcon(iconOf(picture));
+    setIconSize(picture.size());
+}
+
+CheckBox::CheckBox(QWidget* parent) : QPushButton(parent) {
+    setCheckable(true);
+    setFocusPolicy(Qt::TabFocus);
+    connect(this, &QPushButton::clicked, this, [this] { Click.raise(); });
+}
+
+void CheckBox::setGraphical(bool graphical) {
+    graphical_ = graphical;
+    update();
+}
+
+void CheckBox::setPicture(const QImage& picture) {
+    setIcon(iconOf(picture));
+    setIconSize(picture.size());
+}
+
+void CheckBox::setValue(int v) {
+    if (v != 0 && v != 1) kv::raise(ErrInvalidProperty, QStringLiteral("CheckBox.Value"));
+    if (value() == v) return;
+    setChecked(v == 1);
+    Click.raise();
+}
+
+void CheckBox::mousePressEvent(QMouseEvent* e) {
+    MouseDown.raise(buttonOf(e->button()), shiftOf(e->modifiers()), twipsX(e), twipsY(e));
+    QPushButton::mousePressEvent(e);
+}
+
+void CheckBox::paintEvent(QPaintEvent* e) {
+    if (graphical_) {
+        QPushButton::paintEvent(e);
+        return;
+    }
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    opt.initFrom(this);
+    opt.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    opt.text = text();
+    p.drawControl(QStyle::CE_CheckBox, opt);
+}
+
+Label::Label(QWidget* parent) : QLabel(parent) {
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    applyColors();
+}
+
+void Label::setForeColor(long long c) {
+    if (!isColor(c)) kv::raise(ErrInvalidProperty, QStringLiteral("Label.ForeColor"));
+    foreColor_ = static_cast<Color>(c);
+    applyColors();
+}
+
+void Label::setBackColor(long long c) {
+    if (!isColor(c)) kv::raise(ErrInvalidProperty, QStringLiteral("Label.BackColor"));
+    backColor_ = static_cast<Color>(c);
+    applyColors();
+}
+
+void Label::applyColors() {
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, toQColor(foreColor_));
+    pal.setColor(QPalette::Window, toQColor(backColor_));
+    setPalette(pal);
+}
+
+void Label::setFontName(const QString& name) {
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+void Label::setFontSize(double points) {
+    if (points <= 0) kv::raise(ErrInvalidProperty, QStringLiteral("Label.FontSize"));
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void Label::setFontBold(bool b) {
+    QFont f = font();
+    f.setBold(b);
+    setFont(f);
+}
+
+void Label::setFontItalic(bool b) {
+    QFont f = font();
+    f.setItalic(b);
+    setFont(f);
+}
+
+void Label::setFontUnderline(bool b) {
+    QFont f = font();
+    f.setUnderline(b);
+    setFont(f);
+}
+
+void Label::mousePressEvent(QMouseEvent* e) {
+    MouseDown.raise(buttonOf(e->button()), shiftOf(e->modifiers()), twipsX(e), twipsY(e));
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e) {
+    int mask = 0;
+    for (auto b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
+        if (e->buttons() & b) mask |= buttonOf(b);
+    MouseMove.raise(mask, shiftOf(e->modifiers()), twipsX(e), twipsY(e));
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e) {
+    if (rect().contains(e->position().toPoint())) Click.raise();
+}
+
+TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this] { Change.raise(); });
+}
+
+ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        picking_ = true;
+        setCurrentIndex(index);
+        picking_ = false;
+        Click.raise();
+    });
+    connect(this, &QComboBox::editTextChanged, this, [this] {
+        if (!picking_) Change.raise();
+    });
+}
+
+void ComboBox::setListIndex(int i) {
+    if (i < -1 || i >= count()) kv::raise(ErrInvalidProperty, QStringLiteral("ComboBox.ListIndex"));
+    if (i == currentIndex()) return;
+    picking_ = true;
+    setCurrentIndex(i);
+    picking_ = false;
+    Click.raise();
+}
+
+void ComboBox::setText(const QString& t) {
+    if (t == currentText()) return;
+    setEditText(t);
+}
+
+FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
+    connect(this, &QListWidget::itemClicked, this, [this] { Click.raise(); });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { DblClick.raise(); });
+}
+
+void FileListBox::setPath(const QString& p) {
+    if (!QDir(p).exists()) kv::raise(ErrPathNotFound, p);
+    path_ = p;
+    refresh();
+}
+
+void FileListBox::setPattern(const QString& p) {
+    patterns_ = p.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (auto& s : patterns_) s = s.trimmed();
+    refresh();
+}
+
+void FileListBox::refresh() {
+    clear();
+    if (path_.isEmpty()) return;
+    QDir dir(path_);
+    dir.setNameFilters(patterns_);
+    dir.setFilter(QDir::Files);
+    dir.setSorting(QDir::Name | QDir::IgnoreCase);
+    addItems(dir.entryList());
+}
+
+QString FileListBox::fileName() const { return currentItem() ? currentItem()->text() : QString(); }
+
+ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
+
+void ImageBox::setPicture(const QImage& p) {
+    picture_ = p;
+    update();
+}
+
+void ImageBox::setStretch(bool s) {
+    stretch_ = s;
+    update();
+}
+
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (picture_.isNull()) return;
+    QPainter p(this);
+    if (stretch_) {
+        p.drawImage(rect(), picture_);
+    } else {
+        p.drawImage(0, 0, picture_);
+    }
+}
+
+Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
+    setSingleStep(1);
+    setPageStep(5);
+    connect(this, &QSlider::valueChanged, this, [this] { Change.raise(); });
+}
+
+void Slider::setValue(long long v) {
+    if (v < minimum() || v > maximum()) {
+        const QSignalBlocker quiet(this);
+        QSlider::setValue(v < minimum() ? minimum() : maximum());
+        return;
+    }
+    QSlider::setValue(static_cast<int>(v));
+}
+
+Timer::Timer(QObject* parent, int intervalMs, bool enabled) : QObject(parent), interval_(intervalMs) {
+    timer_.setTimerType(Qt::CoarseTimer);
+    setInterval(intervalMs);
+    connect(&timer_, &QTimer::timeout, this, [this] { Tick.raise(); });
+    setEnabled(enabled);
+}
+
+void Timer::setInterval(int ms) {
+    interval_ = ms;
+    constexpr int shortestTick = 1000 / 64;
+    timer_.setInterval(ms < shortestTick ? shortestTick : ms);
+    if (ms <= 0) timer_.stop();
+}
+
+void Timer::setEnabled(bool on) {
+    if (on && interval_ > 0) {
+        if (!timer_.isActive()) timer_.start();
+    } else {
+        timer_.stop();
+    }
+}
+
+}  // namespace kv

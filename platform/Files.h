@@ -1,0 +1,43 @@
+#pragma once
+// The runtime's file services: picture files, deleting a file, creating a folder, the program's
+// folder and the test whether a file can be opened. File names are Unicode; errors are the
+// runtime's numbers (RuntimeError).
+#include <QImage>
+#include <QString>
+#include <functional>
+
+class QIODevice;
+
+namespace kv {
+
+// A BMP, GIF (its first frame) or JPEG file, told apart by content whatever the name, as an RGB32
+// image; an embedded orientation is ignored. The empty name gives the empty picture (a null image).
+// A missing file raises ErrFileNotFound; a folder or any other file that is not a regular one, or
+// one that cannot be opened, ErrPathAccess; content that is no supported picture, truncated, or too
+// large for the decoder's memory limit, ErrInvalidPicture.
+QImage LoadPicture(const QString& path);
+
+// Writes the picture as a 24-bit BMP file. On any failure (ErrPathAccess) neither a partial file
+// nor a damaged former one is left.
+void SavePicture(const QImage& picture, const QString& path);
+
+// Deletes a file: a missing one raises ErrFileNotFound, a folder or a failed delete ErrPathAccess.
+void Kill(const QString& path);
+
+// Creates one folder: an existing name raises ErrPathAccess, a missing parent ErrPathNotFound.
+void MkDir(const QString& path);
+
+// The folder that holds the program's binary, without a trailing separator.
+QString AppPath();
+
+// Whether the name is a regular file that can be opened for reading. Never blocks (a FIFO is no
+// file here) and leaves nothing open.
+bool FileExists(const QString& path);
+
+// Replaces the file at `path` with what `write` puts into the device, through a temporary file
+// renamed into place. If `write` returns false or anything fails, nothing at `path` changes and
+// ErrPathAccess is raised. A name that holds something other than a regular file is refused, so a
+// device or a FIFO is never replaced.
+void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
+
+}  // namespace kv

@@ -1,0 +1,67 @@
+#include "platform/TextFile.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QIODevice>
+
+#include "platform/Files.h"
+#include "platform/RuntimeError.h"
+
+namespace kv {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+bool isLineEnd(char c) { return c == '\r' || c == '\n'; }
+
+// Moves past the delimiter that ends a value: a comma or one line end (CR LF counts as one).
+void skipDelimiter(const QByteArray& data, qsizetype& i) {
+    while (i < data.size() && data[i] != ',' && !isLineEnd(data[i])) ++i;
+    if (i >= data.size()) return;
+    if (data[i] == '\r' && i + 1 < data.size() && data[i + 1] == '\n') ++i;
+    ++i;
+}
+
+QString nextValue(const QByteArray& data, qsizetype& i) {
+    while (i < data.size() && isBlank(data[i])) ++i;
+    qsizetype end;
+    QByteArray value;
+    if (i < data.size() && data[i] == '"') {
+        end = data.indexOf('"', i + 1);
+        if (end < 0) end = data.size();
+        value = data.mid(i + 1, end - i - 1);
+        i = end + 1;
+    } else {
+        end = i;
+        while (end < data.size() && data[end] != ',' && !isLineEnd(data[end])) ++end;
+        value = data.mid(i, end - i);
+        while (!value.isEmpty() && isBlank(value.back())) value.chop(1);
+        i = end;
+    }
+    skipDelimiter(data, i);
+    return QString::fromUtf8(value);
+}
+
+}  // namespace
+
+void writeQuotedValues(const QString& path, const QStringList& values) {
+    replaceFile(path, [&](QIODevice& device) {
+        QByteArray text;
+        for (const QString& value : values) text += '"' + value.toUtf8() + "\"\r\n";
+        return device.write(text) == text.size();
+    });
+}
+
+QStringList readQuotedValues(const QString& path) {
+    const QFileInfo info(path);
+    if (!info.exists()) raise(ErrFileNotFound, path);
+    if (!info.isFile()) raise(ErrPathAccess, path);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) raise(ErrPathAccess, path);
+    const QByteArray data = file.readAll();
+    QStringList values;
+    qsizetype i = 0;
+    while (i < data.size()) values += nextValue(data, i);
+    return values;
+}
+
+}  // namespace kv

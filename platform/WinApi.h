@@ -1,0 +1,19 @@
+#pragma once
+// The few system window and pixel calls the program makes, on Qt.
+#include <QWidget>
+#include <cstdint>
+
+#include "platform/PictureBox.h"
+
+namespace kv {
+
+constexpr int HWND_TOPMOST = -1;
+constexpr std::uint32_t CLR_INVALID = 0xFFFFFFFF;
+
+// Moves and sizes a top-level window in screen pixels; HWND_TOPMOST keeps it above all others.
+void SetWindowPos(QWidget* window, int insertAfter, int x, int y, int cx, int cy, unsigned flags);
+
+// The colour of a pixel of a picture box's image, CLR_INVALID outside it.
+std::uint32_t GetPixel(const PictureBox& surface, int x, int y);
+
+}  // namespace kv

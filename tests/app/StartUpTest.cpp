@@ -1,0 +1,105 @@
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+
+#include "app/Form1.h"
+#include "app/Form6.h"
+#include "app/MDIForm1.h"
+#include "canvas/Form2.h"
+#include "canvas/Form4.h"
+#include "canvas/Form7.h"
+#include "canvas/Form9.h"
+#include "platform/Screen.h"
+#include "support/TestProgram.h"
+
+namespace kv::test {
+
+using StartUp = ProgramTest;
+
+TEST_F(StartUp, GivesTheToolsTheirDefaults) {
+    startUp();
+    EXPECT_EQ(prog->CurrentTool, ToolDraw);
+    EXPECT_EQ(prog->PolylineCount, 2);
+    EXPECT_EQ(prog->PolylineSpacing, 3);
+    EXPECT_EQ(prog->DrawWidths[ToolDraw], 10);
+    EXPECT_EQ(prog->DrawWidths[ToolMultiPolyline], 1);
+    EXPECT_EQ(prog->DrawWidths[ToolSpray], 0);
+    EXPECT_EQ(prog->SprayDotCount, 100);
+    EXPECT_EQ(prog->SprayRadius.toDouble(), 10);
+    EXPECT_EQ(prog->SprayRadius.kind(), Variant::Kind::Int16);
+    EXPECT_EQ(prog->SprayDotWidth.toDouble(), 2);
+    EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
+    EXPECT_EQ(prog->PatternCells[0], "T");
+    EXPECT_EQ(prog->PatternCells[143], "T");
+    EXPECT_EQ(prog->PatternCells[144], "");
+    EXPECT_EQ(prog->Form2().im[77].backColor(), rgb(50, 50, 100));
+}
+
+TEST_F(StartUp, PaintsTheMasterTileWhiteInAllNineTilesAndLeavesAThinPen) {
+    startUp();
+    PictureBox& master = prog->MasterTile();
+    EXPECT_EQ(master.pixelWidth(), 122);
+    const QImage img = master.image();
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) ASSERT_EQ(master.pixel(x, y), 0xFFFFFF) << x << "," << y;
+    EXPECT_TRUE(tilesAlike(*prog));
+    EXPECT_EQ(master.drawWidth(), 1);
+}
+
+TEST_F(StartUp, ListsEveryScreenFontFromTheFirst) {
+    startUp();
+    const int count = std::min(Screen::FontCount(), 1000);
+    ASSERT_GT(count, 0);
+    for (int i = 1; i <= count; ++i) EXPECT_EQ(prog->FontNames[i], Screen::Fonts(i - 1)) << i;
+    if (count < 1000) EXPECT_EQ(prog->FontNames[count + 1], "");
+}
+
+TEST_F(StartUp, PlacesTheChildWindows) {
+    startUp();
+    auto& main = prog->MDIForm1();
+    EXPECT_EQ(main.Width(), Screen::AvailableWidth());
+    auto& box = prog->Form2();
+    EXPECT_EQ(box.Top(), 100);
+    EXPECT_EQ(box.Left(), main.Width() - box.Width() - 300);
+    EXPECT_EQ(prog->Form9().Left(), main.Width() - prog->Form9().Width() - 500);
+    EXPECT_EQ(prog->Form9().Top(), 100 + 10 + box.Height());
+    EXPECT_EQ(prog->Form7().Top(), prog->Form1().Height());
+    EXPECT_EQ(prog->Form4().Left(), prog->Form1().Width() + 300);
+    EXPECT_EQ(prog->Form4().Top(), prog->Form1().Height() + 200);
+    EXPECT_EQ(prog->Form1().Top(), 10);
+    // The toolbox lands on screen, inside the frame.
+    EXPECT_GT(box.Left(), 0);
+    EXPECT_LE(box.Left() + box.Width(), main.Width());
+
+    QStringList shown;
+    for (QMdiSubWindow* w : main.area->subWindowList(QMdiArea::CreationOrder))
+        if (w->isVisible()) shown << w->windowTitle();
+    EXPECT_EQ(shown, (QStringList{"Toolbox", "Text edit", "Options", "Zoom", "Draw"}));
+    EXPECT_EQ(main.windowTitle(), "Kelvora");
+}
+
+TEST_F(StartUp, SplashIsTopmostCentredAndClosesOnceOnAClick) {
+    startUp();
+    ASSERT_TRUE(prog->Form6.loaded());
+    Form6& splash = prog->Form6();
+    EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_EQ(splash.size(), QSize(395, 300));
+    const QSize screen(static_cast<int>(Screen::Width() / 15), static_cast<int>(Screen::Height() / 15));
+    EXPECT_EQ(splash.pos(), QPoint(static_cast<int>(std::nearbyint(screen.width() / 2.0 - 200)),
+                                   static_cast<int>(std::nearbyint(screen.height() / 2.0 - 149))));
+    QTest::mouseClick(&splash, Qt::LeftButton);
+    EXPECT_FALSE(prog->Form6.loaded());
+    EXPECT_TRUE(prog->MDIForm1().isVisible());
+    QTest::qWait(2200);  // the timer died with the splash: nothing closes twice
+    EXPECT_TRUE(reportedErrors.empty());
+    EXPECT_FALSE(prog->Form6.loaded());
+}
+
+TEST_F(StartUp, SplashClosesOnItsTimer) {
+    startUp();
+    ASSERT_TRUE(prog->Form6.loaded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prog->Form6.loaded(); }, 4000));
+    EXPECT_TRUE(prog->MDIForm1().isVisible());
+}
+
+}  // namespace kv::test

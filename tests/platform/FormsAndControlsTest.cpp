@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include <QMdiArea>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/FormSlot.h"
+#include "platform/Guard.h"
+
+namespace kv {
+namespace {
+
+int loads = 0;
+
+class Sample : public Form {
+public:
+    Sample() : Form({QStringLiteral("Sample"), 3000, 1500, BorderStyle::FixedDialog, true}) {
+        box = makeControl<TextBox>(this, 120, 120, 1500, 300);
+        box->setText(QStringLiteral("design"));
+    }
+    void Form_Load() override { ++loads; }
+    TextBox* box;
+};
+
+TEST(Forms, ReadingAControlOfAnUnloadedWindowLoadsItAgainWithItsDesignValues) {
+    loads = 0;
+    FormSlot<Sample> slot;
+    EXPECT_FALSE(slot.loaded());
+    slot().box->setText(QStringLiteral("typed"));
+    EXPECT_EQ(loads, 1);
+    slot.unload();
+    slot.unload();  // no-op on an unloaded window
+    EXPECT_FALSE(slot.loaded());
+    EXPECT_EQ(slot().box->text(), "design");
+    EXPECT_EQ(loads, 2);
+    EXPECT_FALSE(slot().isVisible());
+}
+
+TEST(Forms, UnloadFromInsideItsOwnHandlerIsSafe) {
+    FormSlot<Sample> slot;
+    slot().box->Change = [&] { slot.unload(); };
+    slot().box->setText(QStringLiteral("x"));
+    EXPECT_FALSE(slot.loaded());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(Forms, OuterSizeIsClientPlusFrameAndReadsBackAsAssigned) {
+    QMdiArea area;
+    FormSlot<Sample> slot;
+    slot.show(&area);
+    Sample& s = slot();
+    EXPECT_EQ(s.Width(), 3000 + Form::frameAllowance(BorderStyle::FixedDialog).width());
+    EXPECT_EQ(s.size(), QSize(200, 100));
+    s.setWidth(1837);
+    s.setLeft(1500);
+    EXPECT_EQ(s.Width(), 1837);
+    EXPECT_EQ(s.Left(), 1500);
+    EXPECT_EQ(s.frameWidget()->pos(), QPoint(100, 0));
+    EXPECT_EQ(s.ScaleWidth(), std::nearbyint((1837 - 120) / 15.0) * 15);
+}
+
+TEST(Controls, ChangeHandlersRunInsideTheAssignmentAndOnlyOnChange) {
+    QWidget parent;
+    auto* text = makeControl<TextBox>(&parent, 0, 0, 1500, 300);
+    auto* slider = makeControl<Slider>(&parent, 0, 300, 1500, 300);
+    slider->setMin(1);
+    slider->setMax(50);
+    std::vector<std::string> log;
+    text->Change = [&] {
+        log.push_back("text " + text->text().toStdString());
+        slider->setValue(text->text().toInt());
+        log.push_back("text done");
+    };
+    slider->Change = [&] { log.push_back("slider " + std::to_string(slider->value())); };
+    text->setText(QStringLiteral("7"));
+    text->setText(QStringLiteral("7"));
+    EXPECT_EQ(log, (std::vector<std::string>{"text 7", "slider 7", "text done"}));
+    log.clear();
+    slider->setValue(99);  // outside: shows the nearest end, raises nothing
+    EXPECT_EQ(slider->value(), 50);
+    slider->setValue(50);
+    EXPECT_TRUE(log.empty());
+}
+
+TEST(Controls, ComboClickOnlyForAPickAndChangeOnlyForText) {
+    QWidget parent;
+    auto* combo = makeControl<ComboBox>(&parent, 0, 0, 1500, 300);
+    for (auto s : {"8", "10", "12"}) combo->addItem(QString::fromLatin1(s));
+    int clicks = 0, changes = 0;
+    combo->Click = [&] { ++clicks; };
+    combo->Change = [&] { ++changes; };
+    combo->setListIndex(1);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 0);
+    combo->setText(QStringLiteral("13"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(changes, 1);
+    combo->setText(QStringLiteral("13"));
+    EXPECT_EQ(changes, 1);
+}
+
+TEST(Controls, ATimerTicksFromTheEventLoopAtMostSixtyFourTimesASecond) {
+    QObject owner;
+    Timer t(&owner, 1);
+    int ticks = 0;
+    t.Tick = [&] { ++ticks; };
+    EXPECT_EQ(ticks, 0);
+    QTest::qWait(200);
+    EXPECT_GT(ticks, 0);
+    EXPECT_LE(ticks, 15);
+}
+
+TEST(Guards, ResumeNextSkipsAFailingStepAndConditionsResumeInTheThenBranch) {
+    ResumeNext step;
+    std::vector<int> ran;
+    step([&] { ran.push_back(1); });
+    step([&] { raise(ErrOverflow); ran.push_back(99); });
+    step([&] { ran.push_back(2); });
+    EXPECT_EQ(ran, (std::vector<int>{1, 2}));
+    EXPECT_EQ(step.lastError(), ErrOverflow);
+    EXPECT_TRUE(step.condition([]() -> bool { raise(ErrTypeMismatch); }));
+    EXPECT_FALSE(step.condition([] { return false; }));
+}
+
+TEST(Guards, AnErrorInAnUnguardedHandlerStopsThereAndTheProgramGoesOn) {
+    std::vector<int> reported;
+    setErrorReporter([&](const RuntimeError& e) { reported.push_back(e.number()); });
+    QWidget parent;
+    auto* button = makeControl<CommandButton>(&parent, 0, 0, 900, 300);
+    bool after = false;
+    button->Click = [&] {
+        raise(ErrInvalidProperty);
+        after = true;
+    };
+    button->click();
+    button->click();
+    setErrorReporter(nullptr);
+    EXPECT_FALSE(after);
+    EXPECT_EQ(reported, (std::vector<int>{ErrInvalidProperty, ErrInvalidProperty}));
+}
+
+TEST(Dialogs, FilterStringsBecomeCaselessQtNameFilters) {
+    EXPECT_EQ(qtNameFilters(QStringLiteral("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;")),
+              QStringList{"Picture Files(*.bmp,*.gif,*.jpg) (*.[jJ][pP][gG] *.[gG][iI][fF] *.[bB][mM][pP])"});
+    EXPECT_EQ(qtNameFilters(QStringLiteral("Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp")),
+              (QStringList{"Jpeg Files(*.jpg) (*.[jJ][pP][gG])", "BMP Files(*.BMP) (*.[bB][mM][pP])"}));
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,38 @@
+#include "support/TestProgram.h"
+
+#include <QCoreApplication>
+
+#include "MakeProgram.h"
+#include "app/Form1.h"
+#include "platform/Guard.h"
+
+namespace kv::test {
+
+void ProgramTest::SetUp() {
+    previousDir = QDir::currentPath();
+    ASSERT_TRUE(workDir.isValid());
+    QDir::setCurrent(workDir.path());
+    setErrorReporter([this](const RuntimeError& e) { reportedErrors.push_back(e.number()); });
+    prog = makeProgram(dialogs);
+    prog->EndProgram = [this] { ++endCalls; };
+}
+
+void ProgramTest::TearDown() {
+    prog.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    setErrorReporter(nullptr);
+    QDir::setCurrent(previousDir);
+}
+
+void ProgramTest::startUp() { prog->start(); }
+
+::testing::AssertionResult tilesAlike(Program& p) {
+    const QImage master = p.MasterTile().image();
+    for (int i = 1; i < 9; ++i) {
+        if (p.Form1().Picture1[i].image() != master)
+            return ::testing::AssertionFailure() << "tile " << i << " differs from the master tile";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+}  // namespace kv::test
