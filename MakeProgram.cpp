@@ -2,6 +2,9 @@
 
 namespace kv {
 
-std::unique_ptr<Program> makeProgram(Dialogs& dialogs) { return std::make_unique<Program>(dialogs); }
+std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
+    auto program = std::make_unique<Program>(dialogs);
+    return program;
+}
 
 }  // namespace kv

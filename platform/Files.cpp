@@ -39,7 +39,7 @@ bool bmpComplete(const QByteArray& data) {
     const qint64 bitCount = littleEndian(data, core ? 24 : 28, 2);
     const quint32 compression = core ? 0 : littleEndian(data, 30, 4);
     const bool uncompressed = compression == 0 || compression == 3;
-    if (!uncompressed) return true;  // run-length data carries its own end mark, which the decoder checks
+    if (!uncompressed) return true;  // run-length data is left to the decoder
     const double stride = std::floor((std::abs(double(width)) * bitCount + 31) / 32) * 4;
     return data.size() >= littleEndian(data, 10, 4) + stride * std::abs(double(height));
 }
@@ -109,12 +109,14 @@ void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
     if (path.isEmpty() || (info.exists() && !info.isFile())) raise(ErrPathAccess, path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) raise(ErrPathAccess, path);
-    // Without a commit the temporary file is discarded.
-    if (!write(file) || !file.commit()) raise(ErrPathAccess, path);
+    // Qt 6.4's commit renames the file into place even when flushing its last buffered bytes
+    // failed, so the flush is checked first. Without a commit the temporary file is discarded.
+    if (!write(file) || !file.flush() || !file.commit()) raise(ErrPathAccess, path);
 }
 
 void SavePicture(const QImage& picture, const QString& path) {
-    // Qt's BMP writer stores an RGB32 image as 24 bits a pixel (alpha would make it 32).
+    // Qt's BMP writer stores any 32-bit image with 24 bits a pixel but an indexed one with its
+    // palette; the conversion makes every saved picture a 24-bit file.
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
     replaceFile(path, [&](QIODevice& device) {
         QImageWriter writer(&device, "bmp");
@@ -131,7 +133,7 @@ void Kill(const QString& path) {
 
 void MkDir(const QString& path) {
     const QFileInfo info(path);
-    if (info.exists() || info.isSymLink()) raise(ErrPathAccess, path);
+    if (info.exists()) raise(ErrPathAccess, path);
     if (!path.isEmpty() && !info.dir().exists()) raise(ErrPathNotFound, path);
     if (!QDir().mkdir(path)) raise(ErrPathAccess, path);
 }

@@ -101,10 +101,11 @@ void Form::relayout() {
 
 void Form::showIn(QMdiArea* area) {
     if (area && !sub_) {
-        sub_ = area->addSubWindow(this, subWindowFlags(design_));
-        sub_->setAttribute(Qt::WA_DeleteOnClose, false);
-        sub_->setWindowTitle(design_.caption);
-        sub_->installEventFilter(this);
+        QMdiSubWindow* sub = area->addSubWindow(this, subWindowFlags(design_));
+        sub->setAttribute(Qt::WA_DeleteOnClose, false);
+        sub->setWindowTitle(design_.caption);
+        sub->installEventFilter(this);
+        sub_ = sub;
         relayout();
     }
     if (sub_) {
@@ -130,7 +131,7 @@ void Form::stopTimers() {
 
 bool Form::isShown() const { return frameWidget()->isVisible(); }
 
-QWidget* Form::frameWidget() const { return sub_ ? static_cast<QWidget*>(sub_.data()) : const_cast<Form*>(this); }
+QWidget* Form::frameWidget() const { return sub_ ? sub_.data() : const_cast<Form*>(this); }
 
 bool Form::eventFilter(QObject* watched, QEvent* e) {
     if (watched == sub_ && e->type() == QEvent::Close) {

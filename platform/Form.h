@@ -75,7 +75,7 @@ private:
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     bool placed_ = false;
     int scaleMode_ = 1;
-    QPointer<QMdiSubWindow> sub_;
+    QPointer<QWidget> sub_;  // the QMdiSubWindow, once shown in one
 };
 
 }  // namespace kv

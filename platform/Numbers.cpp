@@ -15,7 +15,7 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool isBlankForVal(QChar c) { return c == u' ' || c == u'\t' || c == u'\n'; }
 
 // Reads a decimal number in the runtime's form from `text` at `pos` into `ascii` (normalised for
-// QByteArray::toDouble) and moves `pos` past it. Returns false when no digit of a mantissa is there.
+// strtod) and moves `pos` past it. Returns false when no digit of a mantissa is there.
 bool scanDecimal(const QString& text, qsizetype& pos, QByteArray& ascii) {
     const qsizetype n = text.size();
     qsizetype i = pos;
@@ -24,22 +24,28 @@ bool scanDecimal(const QString& text, qsizetype& pos, QByteArray& ascii) {
         ++i;
     }
     bool digits = false;
-    while (i < n && isDigit(text[i])) ascii += char(text[i++].unicode()), digits = true;
+    auto takeDigits = [&](QByteArray& into) {
+        for (; i < n && isDigit(text[i]); ++i) {
+            into += char(text[i].unicode());
+            digits = true;
+        }
+    };
+    takeDigits(ascii);
     if (i < n && text[i] == u'.') {
         ascii += '.';
         ++i;
-        while (i < n && isDigit(text[i])) ascii += char(text[i++].unicode()), digits = true;
+        takeDigits(ascii);
     }
     if (!digits) return false;
     if (i < n && (text[i] == u'E' || text[i] == u'e' || text[i] == u'D' || text[i] == u'd')) {
-        qsizetype j = i + 1;
+        // An exponent without digits is no exponent: reading stops before its letter.
+        const qsizetype mantissaEnd = i++;
         QByteArray exponent("e");
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) exponent += char(text[j++].unicode());
-        if (j < n && isDigit(text[j])) {
-            while (j < n && isDigit(text[j])) exponent += char(text[j++].unicode());
-            ascii += exponent;
-            i = j;
-        }
+        if (i < n && (text[i] == u'+' || text[i] == u'-')) exponent += char(text[i++].unicode());
+        digits = false;
+        takeDigits(exponent);
+        if (digits) ascii += exponent;
+        else i = mantissaEnd;
     }
     pos = i;
     return true;

@@ -260,10 +260,11 @@ QFont PictureBox::drawingFont() const {
 void PictureBox::resizeImage() {
     const QSize size = sizeInPixels();
     if (size == image_.size()) return;
-    QImage resized(size, QImage::Format_RGB32);
-    resized.fill(toQRgb(backColor_));
-    copyTopLeft(image_, resized);
-    image_ = resized;
+    // The background picture shows wherever the old image does not reach, so a picture larger than
+    // the old size comes back when the box grows.
+    const QImage old = image_;
+    recompose();
+    copyTopLeft(old, image_);
 }
 
 // The background picture over BackColor; a picture of exactly the box's size is shared, not copied,

@@ -9,8 +9,6 @@
 namespace kv {
 namespace {
 
-constexpr int ErrDivisionByZero = 11;
-
 using Kind = Variant::Kind;
 
 Kind arithmeticKind(Kind k) { return k == Kind::Empty ? Kind::Int16 : k; }

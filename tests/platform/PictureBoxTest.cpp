@@ -149,7 +149,7 @@ TEST(PictureBoxPicture, ClsAndBackColorDiscardDrawingsAndShowThePictureAgain) {
     EXPECT_EQ(box.backColor(), rgb(0, 255, 0));
 }
 
-TEST(PictureBoxPicture, ResizeKeepsTheImageAtTheTopLeftAndNewAreaInBackColor) {
+TEST(PictureBoxPicture, ResizeKeepsTheImageAtTheTopLeftOverThePicture) {
     Box box(10, 10);
     box.setPicture(filled(30, 30, Red));
     box.pset(9, 9, Blue);
@@ -158,10 +158,12 @@ TEST(PictureBoxPicture, ResizeKeepsTheImageAtTheTopLeftAndNewAreaInBackColor) {
     box.setWidth(20 * TwipsPerPixel);
     EXPECT_EQ(box.pixelWidth(), 20);
     EXPECT_EQ(box.point(9, 9), Blue);
-    EXPECT_EQ(box.point(15, 5), rgb(0, 255, 0));
-    EXPECT_EQ(box.picture().size(), QSize(30, 30));
-    box.cls();
     EXPECT_EQ(box.point(15, 5), Red);
+    EXPECT_EQ(box.picture().size(), QSize(30, 30));
+    box.setWidth(40 * TwipsPerPixel);
+    EXPECT_EQ(box.point(35, 5), rgb(0, 255, 0));
+    box.cls();
+    EXPECT_EQ(box.point(9, 9), Red);
 }
 
 TEST(PictureBoxState, RefusedValuesLeaveTheStateAlone) {

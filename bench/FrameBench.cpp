@@ -1,0 +1,48 @@
+// What a user waits for in the frame: start-up to the main window shown, and the copy of the master
+// tile into the eight others on the largest tile.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+
+#include "MakeProgram.h"
+#include "app/Form1.h"
+#include "app/Form3.h"
+#include "app/MDIForm1.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+void StartUpToMainWindowShown(benchmark::State& state) {
+    for (auto _ : state) {
+        kv::test::ScriptedDialogs dialogs;
+        auto program = kv::makeProgram(dialogs);
+        program->start();
+        benchmark::DoNotOptimize(program->MDIForm1().isVisible());
+        state.PauseTiming();
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(StartUpToMainWindowShown)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+void PropagateTileLargest(benchmark::State& state) {
+    kv::test::ScriptedDialogs dialogs;
+    auto program = kv::makeProgram(dialogs);
+    program->start();
+    program->MDIForm1().Toolbar1->click("a");
+    program->Form3().Text1->setText("3000");
+    program->Form3().Text2->setText("3000");
+    program->Form3().Command1->click();
+    kv::PictureBox& master = program->MasterTile();
+    int x = 0;
+    for (auto _ : state) {
+        // A stroke's worth of change, then the copy the stroke ends with.
+        master.pset(15.0 * (x++ % 200), 1500, 0x0000FF);
+        kv::PropagateTile(0);
+    }
+    state.counters["shared"] = program->Form1().Picture1[8].image().constBits() == master.image().constBits();
+}
+BENCHMARK(PropagateTileLargest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
