@@ -6,24 +6,12 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
+#include "platform/MouseState.h"
 #include "platform/RuntimeError.h"
 
 namespace kv {
 
 namespace {
-
-int buttonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
-    }
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
 
 double twipsX(const QMouseEvent* e) { return e->position().toPoint().x() * double(TwipsPerPixel); }
 double twipsY(const QMouseEvent* e) { return e->position().toPoint().y() * double(TwipsPerPixel); }
@@ -145,10 +133,7 @@ void Label::mousePressEvent(QMouseEvent* e) {
 }
 
 void Label::mouseMoveEvent(QMouseEvent* e) {
-    int mask = 0;
-    for (auto b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (e->buttons() & b) mask |= buttonOf(b);
-    MouseMove.raise(mask, shiftOf(e->modifiers()), twipsX(e), twipsY(e));
+    MouseMove.raise(buttonsOf(e->buttons()), shiftOf(e->modifiers()), twipsX(e), twipsY(e));
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {

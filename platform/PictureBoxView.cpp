@@ -4,31 +4,9 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "platform/MouseState.h"
+
 namespace kv {
-
-namespace {
-
-int buttonOf(Qt::MouseButton b) {
-    switch (b) {
-        case Qt::LeftButton: return LeftButton;
-        case Qt::RightButton: return RightButton;
-        case Qt::MiddleButton: return MiddleButton;
-        default: return 0;
-    }
-}
-
-int buttonsOf(Qt::MouseButtons bs) {
-    int mask = 0;
-    for (auto b : {Qt::LeftButton, Qt::RightButton, Qt::MiddleButton})
-        if (bs & b) mask |= buttonOf(b);
-    return mask;
-}
-
-int shiftOf(Qt::KeyboardModifiers m) {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
-}
-
-}  // namespace
 
 int keyCodeOf(int qtKey) {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z) return 'A' + (qtKey - Qt::Key_A);
