@@ -1,9 +1,16 @@
 #include "MakeProgram.h"
 
+#include "backgrounds/gradient/GradientCommands.h"
+#include "backgrounds/pattern/PatternCommands.h"
+#include "filters/FilterCommands.h"
+
 namespace kv {
 
 std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
     auto program = std::make_unique<Program>(dialogs);
+    registerGradientCommands(program->toolboxCommands);
+    registerPatternCommands(program->toolboxCommands);
+    registerFilterCommands(program->toolboxCommands);
     return program;
 }
 

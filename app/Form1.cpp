@@ -27,6 +27,10 @@ Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDia
         tileView[i] = new PictureBoxView(this, tile);
         tileView[i]->setCursor(pointer);
         tileView[i]->setPlacement([this, i] { return tilePixelPosition(i); });
+        const auto index = static_cast<std::int16_t>(i);
+        tileView[i]->MouseDown = [this, index](int b, int s, double x, double y) { Picture1_MouseDown(index, b, s, x, y); };
+        tileView[i]->MouseMove = [this, index](int b, int s, double x, double y) { Picture1_MouseMove(index, b, s, x, y); };
+        tileView[i]->KeyDown = [this, index](int key, int s) { Picture1_KeyDown(index, key, s); };
     }
     // The master tile comes first in the tab order, so it has the focus when the window is active.
     for (int i = 1; i < 9; ++i) setTabOrder(tileView[i - 1], tileView[i]);
@@ -50,7 +54,7 @@ Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDia
     Label1->geometry.place(1680, 1680, 3015, 2010);
     Label1->setWordWrap(false);
     Label1->setVisible(false);
-    Shape3 = shape(0, 0, 75, 75, true);
+    Shape3 = shape(1320, 720, 375, 375, true);
     Shape2 = shape(0, 0, 375, 375, false);
     Shape1 = shape(0, 0, 375, 375, false);
     Line1 = new LineControl(master);

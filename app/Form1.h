@@ -2,14 +2,18 @@
 // The "Draw" window: the nine tiles of the document in a 3 x 3 grid, and the overlay controls that
 // the tools show inside the master tile.
 #include <array>
+#include <cstdint>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Overlays.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureBoxView.h"
+#include "platform/Variant.h"
 
 namespace kv {
+
+class ResumeNext;
 
 class Form1 : public Form {
     Q_OBJECT
@@ -30,6 +34,21 @@ public:
     LineControl* Line2;
     Label* Label1;
     Timer* Timer1;
+
+    // The tiles' pointer and key events: every tool runs inside these.
+    void Picture1_MouseDown(std::int16_t Index, int Button, int Shift, double X, double Y);
+    void Picture1_MouseMove(std::int16_t Index, int Button, int Shift, double X, double Y);
+    void Picture1_KeyDown(std::int16_t Index, int KeyCode, int Shift);
+
+    // Where the pointer was at the previous event, in twips; Y is kept as a 16-bit integer, and a
+    // value that does not fit leaves it as it was.
+    Variant LastPointX;
+    std::int16_t LastPointY = 0;
+    void RememberLastPoint(ResumeNext& step, double X, double Y);
+
+    // The pen width the tile handlers last gave the tiles. A tool without a width of its own draws
+    // with it, never with a width that a command left on a tile for its own figure.
+    int AppliedPenWidth = 1;
 
 protected:
     QSize clientPixelsFor(double outerWidth, double outerHeight) const override;

@@ -3,6 +3,7 @@
 #include "app/Artwork.h"
 #include "app/Form1.h"
 #include "app/Program.h"
+#include "app/UndoHistory.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 
@@ -52,6 +53,8 @@ void Form3::Command1_Click() {
     };
     if (refused(Text1)) return;
     if (refused(Text2)) return;
+    // The sizes are sure now: Undo brings back the picture this replaces, at the new size.
+    step([] { SaveUndoSnapshot(); });
     const float w = static_cast<float>(Val(Text1->text()));
     const float h = static_cast<float>(Val(Text2->text()));
     kv::Form1& draw = p.Form1();

@@ -15,6 +15,11 @@ MDIForm1::MDIForm1()
       cd(program().dialogs),
       cd2(program().dialogs) {
     setWindowIcon(appIcon());
+    // The two file dialogs keep these settings for the whole run; a cancel is reported as an error.
+    cd.Filter = QStringLiteral("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
+    cd.CancelError = true;
+    cd2.Filter = QStringLiteral("Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp");
+    cd2.CancelError = true;
     // While the program starts, the frame already measures what it will measure maximised.
     setWidth(Screen::AvailableWidth());
     setHeight(Screen::AvailableHeight());

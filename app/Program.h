@@ -10,6 +10,7 @@
 #include "canvas/ToolboxCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/FormSlot.h"
+#include "platform/ImgDll.h"
 #include "platform/Random.h"
 
 class QMdiArea;
@@ -36,6 +37,7 @@ public:
 
     Dialogs& dialogs;
     Random random;
+    ImageLibrary imageLibrary;
     ToolboxCommands toolboxCommands;
     // The end-of-program statement: ends the program at once, without asking again.
     std::function<void()> EndProgram;

@@ -2,6 +2,7 @@
 #include "app/Form1.h"
 #include "app/MDIForm1.h"
 #include "app/Program.h"
+#include "app/UndoHistory.h"
 #include "canvas/Form2.h"
 #include "canvas/Form4.h"
 #include "canvas/Form7.h"
@@ -26,6 +27,7 @@ void MDIForm1::Form_Load() {
     // Entry i holds the screen font numbered i - 1, so the first font is kept and no blank ends the list.
     const int fonts = std::min(Screen::FontCount(), 1000);
     for (int i = 1; i <= fonts; ++i) step([&] { p.FontNames[i] = Screen::Fonts(i - 1); });
+    step([] { PurgeUndoFiles(); });
 
     step([&] { p.Show(p.Form2); });
     step([&] { p.Form2().setTop(100); });

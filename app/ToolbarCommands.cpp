@@ -1,11 +1,14 @@
-// The toolbar's dispatch and the commands that only open or close windows.
+// The toolbar's dispatch and the commands that only open or close windows. "View picture" (key k)
+// has no command until the tiled view exists: its click only sets IgnoreNextCanvasMouse.
 #include <QHash>
 
 #include "app/Form1.h"
 #include "app/Form3.h"
 #include "app/Form5.h"
 #include "app/MDIForm1.h"
+#include "app/PictureFiles.h"
 #include "app/Program.h"
+#include "app/UndoHistory.h"
 #include "canvas/Form4.h"
 #include "canvas/Form7.h"
 #include "canvas/Form9.h"
@@ -33,11 +36,17 @@ using Command = void (*)();
 const QHash<QString, Command>& commands() {
     static const QHash<QString, Command> table{
         {QStringLiteral("a"), [] { program().Show(program().Form3); }},
+        {QStringLiteral("b"), OpenPictureFile},
+        {QStringLiteral("c"), SavePictureFile},
         {QStringLiteral("d"), [] { program().Show(program().Form5); }},
         {QStringLiteral("e"), [] { program().MDIForm1().Quit(); }},
+        {QStringLiteral("f"), UndoStep},
+        {QStringLiteral("g"), RedoStep},
         {QStringLiteral("h"), [] { toggleWindow(program().Form9, program().TextWindowHidden); }},
         {QStringLiteral("i"), [] { toggleWindow(program().Form7, program().OptionWindowHidden); }},
         {QStringLiteral("j"), [] { toggleWindow(program().Form4, program().ZoomWindowHidden); }},
+        {QStringLiteral("l"), CopyImage},
+        {QStringLiteral("m"), PasteImage},
         {QStringLiteral("n"),
          [] {
              Program& p = program();

@@ -2,6 +2,9 @@
 
 namespace kv {
 
-Form9::Form9() : Form({QStringLiteral("Text edit"), 4680, 2130, BorderStyle::FixedDialog, true}) {}
+Form9::Form9() : Form({QStringLiteral("Text edit"), 4680, 2130, BorderStyle::FixedDialog, true}) {
+    Text1 = makeControl<TextBox>(this, 120, 600, 4455, 1485);
+    Text1->setText(QStringLiteral("ABC"));
+}
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #pragma once
 // The "Text edit" window: the text tool's text and font.
+#include "platform/Controls.h"
 #include "platform/Form.h"
 
 namespace kv {
@@ -8,6 +9,9 @@ class Form9 : public Form {
     Q_OBJECT
 public:
     Form9();
+
+    // The text, shown in the font that the text tool stamps it in.
+    TextBox* Text1;
 };
 
 }  // namespace kv

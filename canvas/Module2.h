@@ -30,6 +30,7 @@ enum ToolCode : std::int16_t {
 struct Module2 {
     std::int16_t CurrentTool = 0;
     std::int16_t ShapeStepOrCellIndex = 0;
+    bool ZoomPinned = false;
     std::array<std::int16_t, 41> DrawWidths{};
     Variant SprayRadius;
     Variant SprayDotWidth;

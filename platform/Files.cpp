@@ -35,7 +35,7 @@ bool bmpComplete(const QByteArray& data) {
     const bool core = headerSize == 12;
     if (!core && data.size() < 34) return false;
     const qint64 width = core ? littleEndian(data, 18, 2) : qint32(littleEndian(data, 18, 4));
-    const qint64 height = core ? littleEndian(data, 20, 2) : qint32(littleEndian(data, 22, 4));
+    const qint64 height = core ? qint64(littleEndian(data, 20, 2)) : qint64(qint32(littleEndian(data, 22, 4)));
     const qint64 bitCount = littleEndian(data, core ? 24 : 28, 2);
     const quint32 compression = core ? 0 : littleEndian(data, 30, 4);
     const bool uncompressed = compression == 0 || compression == 3;

@@ -23,6 +23,29 @@ void copyTopLeft(const QImage& from, QImage& to) {
     for (int y = 0; y < h; ++y) std::memcpy(to.scanLine(y), from.constScanLine(y), std::size_t(w) * 4);
 }
 
+// The smallest rectangle outside which two images of one size hold the same pixels. Sharing one
+// buffer means no change at all, so a copy of the master tile repaints only what a stroke changed.
+QRect changedArea(const QImage& before, const QImage& after) {
+    if (before.size() != after.size() || before.format() != after.format()) return after.rect();
+    if (before.constBits() == after.constBits()) return {};
+    const std::size_t rowBytes = std::size_t(after.width()) * 4;
+    int top = 0, bottom = after.height() - 1;
+    auto rowDiffers = [&](int y) { return std::memcmp(before.constScanLine(y), after.constScanLine(y), rowBytes) != 0; };
+    while (top <= bottom && !rowDiffers(top)) ++top;
+    if (top > bottom) return {};
+    while (!rowDiffers(bottom)) --bottom;
+    int left = after.width(), right = -1;
+    for (int y = top; y <= bottom; ++y) {
+        const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
+        const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
+        for (int x = 0; x < left; ++x)
+            if (a[x] != b[x]) { left = x; break; }
+        for (int x = after.width() - 1; x > right; --x)
+            if (a[x] != b[x]) { right = x; break; }
+    }
+    return QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
 QStringList linesOf(const QString& text) {
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     return text.split(lineBreak);
@@ -116,8 +139,9 @@ void PictureBox::setPicture(const QImage& p) {
         picture_ = p.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     else
         picture_ = p.convertToFormat(QImage::Format_RGB32);
+    const QImage before = image_;
     recompose();
-    repaint(image_.rect());
+    repaint(changedArea(before, image_));
     if (onChange) onChange();
 }
 

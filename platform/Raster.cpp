@@ -80,6 +80,8 @@ public:
 
     i64 firstRow() const { return firstPixelFrom(std::min(a_.y, b_.y) - d_); }
     i64 lastRow() const { return lastPixelTo(std::max(a_.y, b_.y) + d_); }
+    i64 firstColumn() const { return firstPixelFrom(std::min(a_.x, b_.x) - d_); }
+    i64 lastColumn() const { return lastPixelTo(std::max(a_.x, b_.x) + d_); }
 
     bool contains(Doubled p) const {
         const i128 dx = b_.x - a_.x, dy = b_.y - a_.y, wx = p.x - a_.x, wy = p.y - a_.y;
@@ -136,6 +138,8 @@ private:
 
 QRect paintCapsule(QImage& image, const Capsule& capsule, QRgb color) {
     Runs runs(image, color);
+    // A line wholly beside the image costs nothing, however many rows it spans.
+    if (capsule.lastColumn() < 0 || capsule.firstColumn() >= runs.width()) return {};
     const double limit = 4.0 * CoordinateLimit;
     for (i64 y = runs.firstRow(capsule.firstRow()); y <= runs.lastRow(capsule.lastRow()); ++y) {
         const i64 py = 2 * y + 1;
@@ -222,12 +226,27 @@ QRect segment(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
     return paintCapsule(image, Capsule(dotCentre(a, width), dotCentre(b, width), width), color);
 }
 
+namespace {
+// Whether every pixel centre of the image lies strictly within a doubled radius of the centre.
+bool holeHoldsImage(const QImage& image, i64 cx, i64 cy, i64 doubledRadius) {
+    const i64 r2 = doubledRadius * doubledRadius;
+    for (i64 x : {i64(0), i64(image.width()) - 1})
+        for (i64 y : {i64(0), i64(image.height()) - 1}) {
+            const i64 dx = 2 * (x - cx), dy = 2 * (y - cy);
+            if (dx * dx + dy * dy >= r2) return false;
+        }
+    return true;
+}
+}  // namespace
+
 QRect circleOutline(QImage& image, QPoint centre, int radius, int width, QRgb color) {
     Runs runs(image, color);
     const i64 cx = centre.x(), cy = centre.y(), r = radius;
     if (r < 0) return {};
     if (width > 1) {
         const i64 outer = 2 * r + width, inner = 2 * r - width;
+        // A ring whose hole holds the whole image paints nothing.
+        if (inner > 0 && holeHoldsImage(image, cx, cy, inner)) return {};
         for (i64 y = runs.firstRow(cy - outer / 2); y <= runs.lastRow(cy + outer / 2); ++y) {
             const i64 b2 = 4 * (y - cy) * (y - cy), outside = outer * outer - b2;
             if (outside < 0) continue;

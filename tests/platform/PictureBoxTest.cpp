@@ -213,6 +213,19 @@ TEST(PictureBoxDrawing, NoColorDrawsNothing) {
     EXPECT_EQ(other.image().constBits(), box.image().constBits());
 }
 
+TEST(PictureBoxPicture, ACopyRepaintsOnlyWhatDiffers) {
+    Box source(20, 20), copy(20, 20);
+    copy.setPicture(source.image());
+    std::vector<QRect> reported;
+    copy.onRepaint = [&](const QRect& r) { reported.push_back(r); };
+    copy.setPicture(source.image());  // the same pixels: nothing to repaint
+    source.setDrawWidth(3);
+    source.pset(5, 12, Red);
+    copy.setPicture(source.image());
+    EXPECT_EQ(reported, (std::vector<QRect>{QRect(4, 11, 3, 3)}));
+    EXPECT_EQ(copy.image().constBits(), source.image().constBits());
+}
+
 struct DotCase {
     int width;
     QRect area;

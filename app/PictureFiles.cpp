@@ -1,0 +1,122 @@
+#include "app/PictureFiles.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "app/Form1.h"
+#include "app/MDIForm1.h"
+#include "app/Program.h"
+#include "app/UndoHistory.h"
+#include "platform/Files.h"
+#include "platform/Guard.h"
+#include "platform/ImgDll.h"
+#include "platform/PictureBox.h"
+
+namespace kv {
+
+namespace {
+
+const QString kTitle = QStringLiteral("Kelvora");
+
+void tell(const QString& text) { program().dialogs.msgBox(text, MsgOkOnly, kTitle); }
+
+// A picture becomes the tile only after the snapshot of the tile it replaces; a snapshot that
+// fails does not stop the change.
+void replaceTile(const QImage& picture) {
+    ResumeNext step;
+    step([] { SaveUndoSnapshot(); });
+    program().MasterTile().setPicture(picture);
+    PropagateTile(0);
+}
+
+// The decoder's memory limit, applied to pictures that reach us already decoded.
+bool withinAllocationLimit(const QImage& image) {
+    const qint64 limitMegabytes = QImageReader::allocationLimit();
+    if (limitMegabytes <= 0) return true;
+    return qint64(image.width()) * image.height() * 4 <= limitMegabytes * 1024 * 1024;
+}
+
+enum class SaveFormat { Jpeg, Bmp };
+
+// A typed extension names the format, so a file's bytes always match its name; otherwise the
+// chosen filter does (JPEG first, BMP second).
+SaveFormat formatFor(const QString& name, int filterIndex) {
+    const QString suffix = QFileInfo(name).suffix().toLower();
+    if (suffix == QLatin1String("bmp")) return SaveFormat::Bmp;
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg")) return SaveFormat::Jpeg;
+    return filterIndex == 2 ? SaveFormat::Bmp : SaveFormat::Jpeg;
+}
+
+void saveBmp(const QImage& tile, const QString& name) {
+    try {
+        SavePicture(tile, name);
+    } catch (const RuntimeError&) {
+        tell(QStringLiteral("Error: cannot write ") + name);
+    }
+}
+
+// The tile goes through a staged BMP that the image library reads back and encodes at quality 75.
+void saveJpeg(const QImage& tile, const QString& name) {
+    try {
+        SavePicture(tile, JpegStagingFile());
+    } catch (const RuntimeError&) {
+        tell(QStringLiteral("Error: cannot write ") + name);
+        return;
+    }
+    ImageLibrary& library = program().imageLibrary;
+    auto lastError = [&] { return QString::number(library.ImgDLLGetLastError()); };
+    std::int32_t width = 0, height = 0;
+    const GlobalHandle handle = library.ImgDLLReadRGBFromBMP(JpegStagingFile().toStdString(), width, height);
+    if (handle == 0) {
+        tell(QStringLiteral("Error: ") + lastError());
+        return;
+    }
+    const std::uintptr_t address = library.GlobalLock(handle);
+    if (address == 0) {
+        tell(QStringLiteral("ImgDLLSaveRGBToJPG error: ") + lastError());
+        library.GlobalFree(handle);
+        return;
+    }
+    const std::int32_t status = library.ImgDLLSaveRGBToJPG(name.toStdString(), address, width, height, 75);
+    tell(status != 0 ? QStringLiteral("ImgDLLSaveRGBToJPG error: ") + lastError() : QStringLiteral("Created ") + name);
+    library.GlobalUnlock(handle);
+    library.GlobalFree(handle);
+}
+
+}  // namespace
+
+QString JpegStagingFile() { return program().snapshotFolder() + QStringLiteral("/temp.bmp"); }
+
+QString ClipboardStagingFile() { return program().snapshotFolder() + QStringLiteral("/clip.bmp"); }
+
+void OpenPictureFile() {
+    CommonDialog& cd = program().MDIForm1().cd;
+    cd.ShowOpen();
+    replaceTile(LoadPicture(cd.FileName));
+}
+
+void SavePictureFile() {
+    CommonDialog& cd2 = program().MDIForm1().cd2;
+    cd2.ShowSave();
+    const QImage tile = program().MasterTile().image();
+    if (formatFor(cd2.FileName, cd2.FilterIndex) == SaveFormat::Bmp)
+        saveBmp(tile, cd2.FileName);
+    else
+        saveJpeg(tile, cd2.FileName);
+}
+
+void CopyImage() {
+    Dialogs& dialogs = program().dialogs;
+    dialogs.clearClipboard();
+    // A failed write leaves the clipboard cleared rather than holding an earlier copy.
+    SavePicture(program().MasterTile().image(), ClipboardStagingFile());
+    dialogs.setClipboardImage(LoadPicture(ClipboardStagingFile()));
+}
+
+void PasteImage() {
+    const QImage picture = program().dialogs.clipboardImage();
+    if (picture.isNull() || !withinAllocationLimit(picture)) return;
+    replaceTile(picture);
+}
+
+}  // namespace kv

@@ -1,0 +1,76 @@
+// What a user waits for while drawing: one freehand mouse-move at pen 10 on the largest tile, with
+// its copy into the other eight tiles, as a median and a 99th percentile per event.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "MakeProgram.h"
+#include "app/Form1.h"
+#include "app/Form3.h"
+#include "app/MDIForm1.h"
+#include "support/ScriptedDialogs.h"
+
+namespace {
+
+struct LargestTileProgram {
+    kv::test::ScriptedDialogs dialogs;
+    std::unique_ptr<kv::Program> program = kv::makeProgram(dialogs);
+
+    LargestTileProgram() {
+        program->start();
+        program->MDIForm1().Toolbar1->click("a");
+        program->Form3().Text1->setText("3000");
+        program->Form3().Text2->setText("3000");
+        program->Form3().Command1->click();
+        program->CurrentTool = kv::ToolDraw;
+        QCoreApplication::processEvents();
+    }
+};
+
+// A circle round the tile's middle, about four pixels an event, as a hand's drag delivers them.
+QPointF strokePoint(int k) { return {1500 + 1200 * std::cos(k * 0.05), 1500 + 1200 * std::sin(k * 0.05)}; }
+
+void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+    std::sort(micros.begin(), micros.end());
+    state.counters["median_us"] = micros[micros.size() / 2];
+    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+template <class AfterEvent>
+void freehandMove(benchmark::State& state, AfterEvent afterEvent) {
+    LargestTileProgram run;
+    kv::Form1& draw = run.program->Form1();
+    const QPointF start = strokePoint(0);
+    draw.Picture1_MouseMove(0, 0, 0, start.x(), start.y());
+    draw.Picture1_MouseDown(0, kv::LeftButton, 0, start.x(), start.y());
+    std::vector<double> micros;
+    int k = 1;
+    for (auto _ : state) {
+        const QPointF at = strokePoint(k++);
+        const auto begin = std::chrono::steady_clock::now();
+        draw.Picture1_MouseMove(0, kv::LeftButton, 0, at.x(), at.y());
+        afterEvent();
+        micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
+    }
+    reportPercentiles(state, micros);
+    state.counters["pen"] = draw.Picture1[0].drawWidth();
+    state.counters["pixels"] = draw.Picture1[0].pixelWidth();
+    state.counters["shared"] = draw.Picture1[8].image().constBits() == draw.Picture1[0].image().constBits();
+}
+
+void FreehandMoveLargestTile(benchmark::State& state) {
+    freehandMove(state, [] {});
+}
+BENCHMARK(FreehandMoveLargestTile)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
+// The same with the screen brought up to date after each event, as the event loop does.
+void FreehandMoveLargestTileRepainted(benchmark::State& state) {
+    freehandMove(state, [] { QCoreApplication::processEvents(); });
+}
+BENCHMARK(FreehandMoveLargestTileRepainted)->Unit(benchmark::kMicrosecond)->Iterations(5000);
+
+}  // namespace

@@ -1,0 +1,146 @@
+// The tools that put colour on the tile where the pointer is: freehand, point, multi polyline,
+// gradient brush and spray. Freehand and the left-button point draw into the tile under the pointer
+// and spread it; the others draw into the master tile and copy it.
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "app/ColorSplit.h"
+#include "app/Form1.h"
+#include "app/Program.h"
+#include "canvas/Form2.h"
+#include "canvas/TileBranches.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+
+namespace kv {
+
+namespace {
+
+// A tool's offsets count one pixel as 15 twips, whatever the screen.
+constexpr double PixelStep = 15;
+
+Color firstColour() { return program().Form2().Picture2.backColor(); }
+Color secondColour() { return program().Form2().Picture3.backColor(); }
+
+// The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
+std::optional<Color> buttonColour(int Button) {
+    if (Button == LeftButton) return firstColour();
+    if (Button == RightButton) return secondColour();
+    return std::nullopt;
+}
+
+void copyMasterIntoOthers(TileEvent& e) {
+    for (int k = 1; k < 9; ++k) e.step([&] { e.form.Picture1[k].setPicture(e.form.Picture1[0].image()); });
+}
+
+// The segment from the pointer to the previous pointer position, both moved by `offset` twips
+// down and to the right.
+void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color colour) {
+    e.step([&] {
+        tile.line(e.X + offset, e.Y + offset, e.form.LastPointX.toDouble() + offset, e.form.LastPointY + offset,
+                  colour);
+    });
+}
+
+int channel(double value) { return static_cast<int>(std::clamp<long long>(roundHalfEven(value), 0, 255)); }
+
+}  // namespace
+
+void FreehandStroke(TileEvent& e) {
+    const auto colour = buttonColour(e.Button);
+    if (!colour) return;
+    segmentFromLastPoint(e, e.form.Picture1[e.Index], 0, *colour);
+    e.step([&] { PropagateTile(e.Index); });
+    e.form.RememberLastPoint(e.step, e.X, e.Y);
+}
+
+void PointDot(TileEvent& e) {
+    Program& p = program();
+    if (p.ZoomPinned) return;
+    if (e.Button == LeftButton) {
+        e.step([&] { e.form.Picture1[e.Index].pset(e.X, e.Y, firstColour()); });
+        e.step([&] { PropagateTile(e.Index); });
+    } else if (e.Button == RightButton) {
+        e.step([&] { e.form.Picture1[0].pset(e.X, e.Y, secondColour()); });
+        copyMasterIntoOthers(e);
+    }
+}
+
+void MultiPolylineStroke(TileEvent& e) {
+    Program& p = program();
+    PictureBox& master = e.form.Picture1[0];
+    e.step([&] { master.setDrawWidth(p.DrawWidths[ToolMultiPolyline]); });
+    e.step([&] { master.setScaleMode(ScaleMode::Twips); });
+    if (e.Button != LeftButton && e.Button != RightButton) return;
+    // Stroke i runs i spacings down and right of the pointer's path; odd strokes take the first
+    // colour, even ones the second, whichever button is held.
+    const int count = p.PolylineCount;
+    for (int i = 1; i <= count; ++i) {
+        const double offset = PixelStep * p.PolylineSpacing * i;
+        segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColour() : firstColour());
+    }
+    e.step([] { PropagateTile(0); });
+    e.form.RememberLastPoint(e.step, e.X, e.Y);
+}
+
+void GradientBrushStroke(TileEvent& e) {
+    if (e.Button == 0) return;
+    Program& p = program();
+    PictureBox& master = e.form.Picture1[0];
+    e.step([&] { master.setScaleMode(ScaleMode::Twips); });
+    e.step([&] { master.setDrawWidth(2); });
+
+    // Each channel is ordered by itself: the shared split variables end up with the larger value
+    // of their channel, the locals with the smaller.
+    Variant lowRed, lowGreen;
+    std::int16_t lowBlue = 0;
+    e.step([&] {
+        SplitColor(firstColour());
+        lowRed = p.SplitRed;
+        lowBlue = p.SplitBlue;
+        lowGreen = p.SplitGreen;
+    });
+    e.step([&] { SplitColor(secondColour()); });
+    if (lowRed > p.SplitRed) std::swap(lowRed, p.SplitRed);
+    if (lowGreen > p.SplitGreen) std::swap(lowGreen, p.SplitGreen);
+    if (lowBlue > p.SplitBlue) std::swap(lowBlue, p.SplitBlue);
+
+    const double highRed = p.SplitRed.toDouble(), highGreen = p.SplitGreen.toDouble(), highBlue = p.SplitBlue;
+    std::int16_t redStep = 0;
+    e.step([&] { redStep = CInt((highRed - lowRed.toDouble()) / 14); });
+    const double greenStep = (highGreen - lowGreen.toDouble()) / 14;
+    const double blueStep = (highBlue - lowBlue) / 14;
+
+    // Fifteen lines a pixel apart along the diagonal, from the larger values above and left of the
+    // pointer to the smaller below and right; the rounded red step can overshoot, so each channel
+    // is held to 0..255 rather than borrowing from its neighbour.
+    for (int i = 0; i <= 14; ++i) {
+        const double offset = PixelStep * i - 105;
+        const Color colour = rgb(channel(highRed - i * redStep), channel(highGreen - i * greenStep),
+                                 channel(highBlue - i * blueStep));
+        segmentFromLastPoint(e, master, offset, colour);
+    }
+    e.step([] { PropagateTile(0); });
+}
+
+void SprayDots(TileEvent& e) {
+    Program& p = program();
+    PictureBox& master = e.form.Picture1[0];
+    e.step([&] { master.setDrawWidth(p.SprayDotWidth.toInt16()); });
+    e.step([&] { master.setScaleMode(ScaleMode::Twips); });
+    const auto colour = buttonColour(e.Button);
+    if (!colour) return;
+    // Each offset is R r1 - 2R r2: from -2R to +R, densest from -R to 0.
+    const double radius = p.SprayRadius.toDouble();
+    const int count = p.SprayDotCount;
+    for (int k = 0; k < count; ++k) {
+        const double r1 = p.random.next(), r2 = p.random.next(), r3 = p.random.next(), r4 = p.random.next();
+        e.step([&] {
+            master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *colour);
+        });
+    }
+    copyMasterIntoOthers(e);
+}
+
+}  // namespace kv

@@ -1,0 +1,31 @@
+#pragma once
+// The tool branches that the tiles' pointer handlers dispatch to. A branch runs after the handler
+// has given all nine tiles twips and the pen width (and on a press the fill colour); it draws, and
+// the handler then brings the tiles into step. Every statement of a branch goes through `step`.
+#include <cstdint>
+
+namespace kv {
+
+class Form1;
+class ResumeNext;
+
+struct TileEvent {
+    Form1& form;
+    ResumeNext& step;
+    std::int16_t Index;  // the tile that raised the event
+    int Button;          // on a press the button pressed, on a move the buttons held
+    double X;            // in twips within that tile
+    double Y;
+};
+
+using TileBranch = void (*)(TileEvent&);
+
+void FreehandStroke(TileEvent& e);
+void PointDot(TileEvent& e);
+void MultiPolylineStroke(TileEvent& e);
+void GradientBrushStroke(TileEvent& e);
+void SprayDots(TileEvent& e);
+void PickTileColourOnPress(TileEvent& e);
+void PickTileColourOnMove(TileEvent& e);
+
+}  // namespace kv

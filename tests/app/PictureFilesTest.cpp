@@ -1,0 +1,363 @@
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+#include "app/Form1.h"
+#include "app/MDIForm1.h"
+#include "app/PictureFiles.h"
+#include "app/UndoHistory.h"
+#include "platform/Files.h"
+#include "support/TestProgram.h"
+
+namespace kv::test {
+
+namespace {
+
+const QString corpus = QStringLiteral(KELVORA_TESTDATA "/bmpsuite");
+
+QByteArray readAll(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+// A GIF of a picture in at most four colours. Each pair of codes is preceded by a clear code, so
+// the codes stay 3 bits wide and no compression is needed.
+QByteArray gifOf(const QImage& picture, const QList<QRgb>& palette) {
+    QByteArray out("GIF89a");
+    auto word = [&](int v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
+    word(picture.width());
+    word(picture.height());
+    out.append(char(0x81)).append('\0').append('\0');  // a global table of 4 entries
+    for (int i = 0; i < 4; ++i) {
+        const QRgb c = palette.value(i);
+        out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    }
+    out.append(',');
+    word(0);
+    word(0);
+    word(picture.width());
+    word(picture.height());
+    out.append('\0').append(char(2));  // minimum code size 2: clear 4, end 5
+    QByteArray data;
+    quint32 bits = 0;
+    int filled = 0;
+    auto code = [&](int c) {
+        bits |= quint32(c) << filled;
+        filled += 3;
+        while (filled >= 8) {
+            data.append(char(bits & 0xFF));
+            bits >>= 8;
+            filled -= 8;
+        }
+    };
+    int count = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (count++ % 2 == 0) code(4);
+            code(int(palette.indexOf(picture.pixel(x, y))));
+        }
+    }
+    code(5);
+    if (filled > 0) data.append(char(bits & 0xFF));
+    for (qsizetype at = 0; at < data.size(); at += 255) {
+        const QByteArray block = data.mid(at, 255);
+        out.append(char(block.size())).append(block);
+    }
+    out.append('\0').append(';');
+    return out;
+}
+
+QImage quarters(int w, int h, const QList<QRgb>& colours) {
+    QImage img(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, colours[(x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2)]);
+    return img;
+}
+
+bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
+bool isBmp(const QByteArray& bytes) { return bytes.startsWith("BM"); }
+
+}  // namespace
+
+class PictureFiles : public ProgramTest {
+   protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        startUp();
+    }
+    Toolbar& bar() { return *prog->MDIForm1().Toolbar1; }
+    void open(const QString& path) {
+        dialogs.fileAnswers.push_back(FileChoice{path, 1});
+        bar().click("b");
+    }
+    void save(const QString& path, int filter) {
+        dialogs.fileAnswers.push_back(FileChoice{path, filter});
+        bar().click("c");
+    }
+    // A tile that is not plain white, so every comparison sees real pixels.
+    void paintTile() {
+        prog->MasterTile().setPicture(
+            quarters(122, 122, {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(240, 240, 20)}));
+        PropagateTile(0);
+    }
+    // True when the tile shows `picture` from its top-left corner, kept whole as its picture.
+    ::testing::AssertionResult showsWhole(const QImage& picture) {
+        const QImage expected = picture.convertToFormat(QImage::Format_RGB32);
+        if (prog->MasterTile().picture() != expected) return ::testing::AssertionFailure() << "picture differs";
+        const QImage shown = prog->MasterTile().image();
+        const QRect overlap = shown.rect() & expected.rect();
+        if (shown.copy(overlap) != expected.copy(overlap)) return ::testing::AssertionFailure() << "tile differs";
+        return tilesAlike(*prog);
+    }
+};
+
+TEST_F(PictureFiles, OpensBmpsOfEveryDepth) {
+    for (const char* name : {"pal1.bmp", "pal4.bmp", "pal8.bmp", "rgb24.bmp", "rgb32.bmp"}) {
+        const QString path = corpus + "/g/" + name;
+        open(path);
+        EXPECT_TRUE(showsWhole(QImage(path))) << name;
+    }
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, OpensGifAndJpegPictures) {
+    const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)};
+    const QImage picture = quarters(40, 30, colours);
+    writeAll("four.gif", gifOf(picture, colours));
+    open("four.gif");
+    EXPECT_TRUE(showsWhole(picture));
+
+    ASSERT_TRUE(picture.save("four.jpg", "JPEG", 95));
+    open("four.jpg");
+    EXPECT_TRUE(showsWhole(QImage("four.jpg")));
+    EXPECT_EQ(prog->MasterTile().picture().size(), QSize(40, 30));
+}
+
+TEST_F(PictureFiles, APictureLargerThanTheTileIsCutOffButKeptWhole) {
+    const QImage big = quarters(300, 200, {qRgb(1, 2, 3), qRgb(4, 5, 6), qRgb(7, 8, 9), qRgb(10, 11, 12)});
+    SavePicture(big, "big.bmp");
+    open("big.bmp");
+    EXPECT_EQ(prog->MasterTile().image().size(), QSize(122, 122));
+    EXPECT_TRUE(showsWhole(big));
+}
+
+TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
+    paintTile();
+    const QImage before = prog->MasterTile().image();
+    open(corpus + "/g/rgb24.bmp");
+    const QImage opened = prog->MasterTile().image();
+    EXPECT_EQ(prog->UndoIndex, 1);
+    bar().click("f");
+    EXPECT_EQ(prog->MasterTile().image(), before);
+    bar().click("g");
+    EXPECT_EQ(prog->MasterTile().image(), opened);
+}
+
+TEST_F(PictureFiles, OpenChangesNothingOnCancelOrABrokenFile) {
+    paintTile();
+    const QImage before = prog->MasterTile().image();
+    const QByteArray good = readAll(corpus + "/g/rgb24.bmp");
+    writeAll("cut.bmp", good.left(good.size() / 2));
+    writeAll("words.bmp", "This is no picture at all.\n");
+    dialogs.fileAnswers = {std::nullopt, FileChoice{"cut.bmp", 1}, FileChoice{"words.bmp", 1},
+                           FileChoice{"missing.bmp", 1}};
+    for (int i = 0; i < 4; ++i) bar().click("b");
+    ASSERT_EQ(dialogs.fileRequests.size(), 4u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
+    EXPECT_EQ(prog->MasterTile().image(), before);
+    EXPECT_TRUE(tilesAlike(*prog));
+    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
+    int opened = 0;
+    QDirIterator files(corpus, {"*.bmp"}, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString path = files.next();
+        const bool good = QFileInfo(path).dir().dirName() == "g";
+        paintTile();
+        const QImage before = prog->MasterTile().image();
+        const int index = prog->UndoIndex;
+        open(path);
+        const bool changed = prog->UndoIndex != index;
+        if (good) {
+            EXPECT_TRUE(changed) << path.toStdString();
+            EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
+        }
+        if (!changed) {
+            EXPECT_EQ(prog->MasterTile().image(), before) << path.toStdString();
+        }
+        EXPECT_TRUE(tilesAlike(*prog)) << path.toStdString();
+        opened += 1;
+    }
+    EXPECT_EQ(opened, 91);
+}
+
+TEST_F(PictureFiles, SavesAJpegThatReadsBackCloseToTheTile) {
+    paintTile();
+    const QString name = QDir::current().absoluteFilePath("a.jpg");
+    save(name, 1);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Created " + name);
+    EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+    EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
+    const QImage back(name);
+    ASSERT_EQ(back.size(), QSize(122, 122));
+    const QImage tile = prog->MasterTile().image();
+    // Inside each quarter the colours come back close; the halved chroma blurs only the borders.
+    double error = 0;
+    for (int y = 0; y < 122; ++y)
+        for (int x = 0; x < 122; ++x) {
+            const QRgb a = tile.pixel(x, y), b = back.pixel(x, y);
+            error += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+        }
+    EXPECT_LE(error / (122 * 122 * 3), 4.0);
+    for (QPoint centre : {QPoint(30, 30), QPoint(90, 30), QPoint(30, 90), QPoint(90, 90)}) {
+        const QRgb a = tile.pixel(centre), b = back.pixel(centre);
+        EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 12);
+    }
+    EXPECT_TRUE(QFileInfo::exists(JpegStagingFile()));
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"a.jpg"});
+}
+
+TEST_F(PictureFiles, SavesABmpThatReadsBackExactly) {
+    paintTile();
+    save("b.bmp", 2);
+    EXPECT_EQ(LoadPicture("b.bmp"), prog->MasterTile().image());
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, TheTypedExtensionOrElseTheFilterPicksTheFormat) {
+    struct Case {
+        const char* name;
+        int filter;
+        bool jpeg;
+    };
+    for (const Case& c : {Case{"plain", 1, true}, Case{"plain2", 2, false}, Case{"x.BMP", 1, false},
+                          Case{"y.Jpeg", 2, true}, Case{"z.jpg", 2, true}, Case{"w.tiff", 2, false}}) {
+        save(c.name, c.filter);
+        const QByteArray bytes = readAll(c.name);
+        EXPECT_TRUE(c.jpeg ? isJpeg(bytes) : isBmp(bytes)) << c.name;
+    }
+}
+
+TEST_F(PictureFiles, SaveCancelledWritesNothing) {
+    save("first.jpg", 1);
+    QFile::remove("first.jpg");
+    writeAll(JpegStagingFile(), "staged before");
+    dialogs.messages.clear();
+    bar().click("c");
+    ASSERT_EQ(dialogs.fileRequests.size(), 2u);
+    EXPECT_EQ(dialogs.fileRequests[1].filter, "Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp");
+    EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(readAll(JpegStagingFile()), "staged before");
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, ANameThatCannotBeWrittenIsReportedAndLeavesNoFile) {
+    writeAll("plain.txt", "not a folder");
+    struct Case {
+        const char* name;
+        int filter;
+        const char* message;
+    };
+    for (const Case& c : {Case{"plain.txt/a.bmp", 2, "Error: cannot write plain.txt/a.bmp"},
+                          Case{"nowhere/a.bmp", 2, "Error: cannot write nowhere/a.bmp"},
+                          Case{"/dev/full", 2, "Error: cannot write /dev/full"},
+                          Case{"plain.txt/a.jpg", 1, "ImgDLLSaveRGBToJPG error: 8"},
+                          Case{"nowhere/a.jpg", 1, "ImgDLLSaveRGBToJPG error: 8"}}) {
+        dialogs.messages.clear();
+        save(c.name, c.filter);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << c.name;
+        EXPECT_EQ(dialogs.messages[0].prompt, c.message);
+        EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+        if (QString(c.name) != "/dev/full") {
+            EXPECT_FALSE(QFileInfo::exists(c.name)) << c.name;
+        }
+    }
+    EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"plain.txt"});
+}
+
+TEST_F(PictureFiles, AFailedSaveLeavesTheExistingFileAlone) {
+    writeAll("keep.jpg", "earlier content");
+    const QString folder = prog->snapshotFolder();
+    QDir().rename(folder, folder + ".away");
+    writeAll(folder, "blocks the staging file");
+    save("keep.jpg", 1);
+    QFile::remove(folder);
+    QDir().rename(folder + ".away", folder);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write keep.jpg");
+    EXPECT_EQ(readAll("keep.jpg"), "earlier content");
+}
+
+TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
+    paintTile();
+    const QImage tile = prog->MasterTile().image();
+    bar().click("l");
+    EXPECT_EQ(dialogs.clipboard, tile);
+    prog->MasterTile().cls();
+    prog->MasterTile().setPicture(QImage());
+    PropagateTile(0);
+    bar().click("m");
+    EXPECT_EQ(prog->MasterTile().image(), tile);
+    EXPECT_TRUE(tilesAlike(*prog));
+    EXPECT_EQ(prog->UndoIndex, 1);
+}
+
+TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
+    paintTile();
+    const QImage before = prog->MasterTile().image();
+    bar().click("m");
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    dialogs.clipboard = QImage(1000, 1000, QImage::Format_RGB32);
+    dialogs.clipboard.fill(Qt::black);
+    bar().click("m");
+    QImageReader::setAllocationLimit(limit);
+    EXPECT_EQ(prog->MasterTile().image(), before);
+    EXPECT_EQ(prog->UndoIndex, 0);
+}
+
+TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmpty) {
+    dialogs.clipboard = QImage(3, 3, QImage::Format_RGB32);
+    const QString folder = prog->snapshotFolder();
+    QDir().rename(folder, folder + ".away");
+    writeAll(folder, "blocks the staging file");
+    bar().click("l");
+    QFile::remove(folder);
+    QDir().rename(folder + ".away", folder);
+    EXPECT_TRUE(dialogs.clipboard.isNull());
+}
+
+// Files of the user's named like the program's own never change, whatever the program does.
+using StagingNames = ProgramTest;
+
+TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
+    const QStringList names{"undo0.bmp", "undo7.bmp", "temp.bmp", "clip.bmp"};
+    for (const QString& n : names) writeAll(n, "mine: " + n.toUtf8());
+    startUp();
+    Toolbar& bar = *prog->MDIForm1().Toolbar1;
+    for (int i = 0; i < 8; ++i) {
+        SaveUndoSnapshot();
+        prog->MasterTile().pset(15 * i, 15 * i, 0);
+    }
+    bar.click("f");
+    bar.click("f");
+    dialogs.fileAnswers.push_back(FileChoice{"out.jpg", 1});
+    bar.click("c");
+    bar.click("l");
+    for (const QString& n : names) EXPECT_EQ(readAll(n), "mine: " + n.toUtf8()) << n.toStdString();
+    EXPECT_TRUE(isJpeg(readAll("out.jpg")));
+}
+
+}  // namespace kv::test

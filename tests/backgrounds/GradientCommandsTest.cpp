@@ -1,0 +1,257 @@
+#include <QImage>
+#include <QSet>
+#include <vector>
+
+#include "app/Form1.h"
+#include "app/Form3.h"
+#include "app/MDIForm1.h"
+#include "canvas/Form2.h"
+#include "support/TestProgram.h"
+
+namespace kv::test {
+namespace {
+
+constexpr Color Old = rgb(0, 255, 0);  // the picture before the click
+constexpr Color grey(int level) { return rgb(level, level, level); }
+
+struct Pixel {
+    int x, y;
+    Color colour;
+};
+
+class GradientClick : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        startUp();
+    }
+    void newTile(const QString& width, const QString& height) {
+        prog->MDIForm1().Toolbar1->click("a");
+        prog->Form3().Text1->setText(width);
+        prog->Form3().Text2->setText(height);
+        prog->Form3().Command1->click();
+    }
+    // A known picture under the figure, a solid fill that only some commands change, and the swatches.
+    void prepare(Color first = grey(0), Color second = grey(255)) {
+        PictureBox& master = prog->MasterTile();
+        QImage old(master.pixelWidth(), master.pixelHeight(), QImage::Format_RGB32);
+        old.fill(QColor(0, 255, 0));
+        master.setPicture(old);
+        master.setFillStyle(FillSolid);
+        prog->Form2().Picture2.setBackColor(first);
+        prog->Form2().Picture3.setBackColor(second);
+    }
+    void click(int button) {
+        const ToolboxCommand* command = prog->toolboxCommands.find(button);
+        ASSERT_NE(command, nullptr) << button;
+        command->click();
+    }
+    void expectPixels(const std::vector<Pixel>& pixels, const std::string& what) {
+        for (const Pixel& p : pixels)
+            EXPECT_EQ(prog->MasterTile().pixel(p.x, p.y), p.colour) << what << " at " << p.x << ", " << p.y;
+    }
+};
+
+struct PixelCase {
+    int button;
+    const char* tile;  // square, in twips
+    std::vector<Pixel> pixels;
+};
+
+// Black toward white over green, on the default tile (122 pixels, 91.5 points) and the largest
+// (200 pixels, 150 points, where the band step is 1).
+const std::vector<PixelCase> pixelCases = {
+    // Bands one point thick on the default tile; each point edge rounds to the nearest pixel, so the
+    // second band covers rows 1 to 3 and the third paints over row 3.
+    {10, "1837", {{0, 0, grey(0)}, {60, 1, grey(3)}, {60, 2, grey(3)}, {60, 3, grey(6)}, {121, 121, grey(154)}}},
+    {10, "3000", {{60, 0, Old}, {60, 1, grey(0)}, {60, 2, Old}, {60, 4, grey(2)}, {60, 199, grey(90)}}},
+    {9, "1837", {{0, 0, grey(0)}, {1, 60, grey(3)}, {4, 60, grey(9)}, {121, 121, grey(154)}}},
+    {9, "3000", {{0, 60, Old}, {1, 60, grey(0)}, {4, 60, grey(2)}, {199, 60, grey(90)}}},
+    // The far band is the near one moved, so the far edge shows the first colour three pixels wide;
+    // where the two series overlap the later pass shows, dipping to 99 in the middle.
+    {11, "1837", {{0, 5, grey(0)}, {1, 5, grey(3)}, {54, 5, grey(107)}, {60, 5, grey(99)}, {119, 5, grey(3)},
+                  {120, 5, grey(0)}, {121, 5, grey(0)}}},
+    {11, "3000", {{0, 5, Old}, {1, 5, grey(0)}, {100, 5, grey(53)}, {101, 5, Old}, {198, 5, Old}, {199, 5, grey(0)}}},
+    {12, "1837", {{5, 0, grey(0)}, {5, 1, grey(3)}, {5, 60, grey(99)}, {5, 119, grey(3)}, {5, 121, grey(0)}}},
+    {12, "3000", {{5, 0, Old}, {5, 1, grey(0)}, {5, 198, Old}, {5, 199, grey(0)}}},
+    // The fans never reach white: the far corner rests at 210, or 165 where the lines are two apart.
+    {18, "1837", {{0, 0, grey(3)}, {1, 0, grey(6)}, {121, 121, grey(210)}}},
+    {18, "3000", {{0, 0, grey(0)}, {100, 100, grey(91)}, {199, 199, grey(165)}}},
+    {19, "1837", {{121, 0, grey(3)}, {120, 0, grey(3)}, {0, 121, grey(210)}}},
+    {19, "3000", {{199, 0, grey(0)}, {0, 199, grey(165)}}},
+    {24, "1837", {{0, 0, grey(210)}, {61, 61, grey(156)}, {121, 0, grey(156)}, {121, 121, grey(210)}}},
+    {24, "3000", {{0, 0, grey(165)}, {100, 100, grey(91)}, {199, 199, grey(165)}}},
+    {25, "1837", {{0, 0, grey(155)}, {61, 61, grey(155)}, {121, 0, grey(210)}, {0, 121, grey(210)}}},
+    {25, "3000", {{199, 0, grey(165)}, {100, 100, grey(91)}, {0, 199, grey(165)}}},
+    {14, "1837", {{61, 61, grey(0)}, {62, 61, grey(0)}, {63, 61, grey(3)}, {64, 61, grey(6)}, {0, 0, grey(128)}}},
+    {14, "3000", {{100, 100, grey(0)}, {101, 100, grey(0)}, {102, 100, grey(2)}, {0, 0, grey(121)}}},
+    {15, "1837", {{61, 61, grey(0)}, {63, 61, grey(3)}, {0, 61, grey(99)}, {0, 0, grey(99)}}},
+    {15, "3000", {{100, 100, grey(0)}, {102, 100, grey(2)}, {0, 100, grey(91)}, {0, 0, grey(91)}}},
+    // The diamonds stop at 100 points from the centre: the big tile's corners keep the old picture.
+    {26, "1837", {{61, 61, grey(0)}, {62, 61, grey(3)}, {61, 0, grey(101)}, {0, 0, grey(156)}}},
+    {26, "3000", {{100, 100, grey(0)}, {101, 100, grey(2)}, {100, 0, grey(91)}, {0, 0, Old}, {199, 199, Old}}},
+    // The last rays cross the default tile corner to corner; on the big tile the first ones lie on
+    // the old picture in the corners.
+    {29, "1837", {{61, 61, grey(163)}, {30, 30, grey(163)}, {0, 0, grey(163)}, {64, 61, grey(9)}}},
+    {29, "3000", {{100, 100, grey(115)}, {0, 0, grey(0)}, {100, 0, grey(91)}, {3, 10, Old}}},
+    // The diagonal rays lie over the edge rays; the middle of the big tile's edges gets no ray.
+    {27, "1837", {{0, 0, grey(0)}, {10, 10, grey(21)}, {20, 20, grey(39)}, {61, 61, grey(107)}, {0, 61, grey(99)}}},
+    {27, "3000", {{0, 0, grey(0)}, {10, 10, grey(14)}, {100, 100, grey(65)}, {100, 0, Old}}},
+    {28, "1837", {{0, 0, grey(0)}, {10, 10, grey(0)}, {20, 20, grey(3)}, {61, 61, grey(107)}, {0, 61, grey(99)}}},
+    {28, "3000", {{0, 0, grey(0)}, {10, 10, grey(0)}, {100, 100, grey(65)}, {100, 0, Old}}},
+    // Thirteen fans, four colour steps apart; the centre has the last one's colour.
+    {51, "1837", {{0, 0, Old}, {0, 2, grey(0)}, {2, 0, grey(0)}, {61, 61, grey(105)}}},
+    {51, "3000", {{0, 0, Old}, {100, 0, Old}, {100, 100, grey(64)}}},
+    // Each row shows the line below it (the 2-pixel pen covers the row above its line): 255 - 2 x 21.25
+    // = 212.5 rounds to 212 and 255 - 2 x 12.75 = 229.5 to 230.
+    {82, "1837", {{5, 0, grey(212)}, {5, 10, grey(0)}, {5, 11, grey(234)}, {5, 121, grey(191)}}},
+    {82, "3000", {{5, 0, grey(230)}, {5, 18, grey(0)}, {5, 19, grey(242)}, {5, 199, grey(242)}}},
+    {83, "1837", {{0, 5, grey(212)}, {10, 5, grey(0)}, {11, 5, grey(234)}, {121, 5, grey(191)}}},
+    {83, "3000", {{0, 5, grey(230)}, {18, 5, grey(0)}, {19, 5, grey(242)}, {199, 5, grey(242)}}},
+};
+
+TEST_F(GradientClick, PaintsTheMasterTileShowsItNineTimesAndTakesOneUndoStep) {
+    for (const PixelCase& c : pixelCases) {
+        const std::string what = "button " + std::to_string(c.button) + " on " + c.tile;
+        newTile(c.tile, c.tile);
+        prepare();
+        const auto undoIndex = prog->UndoIndex;
+        click(c.button);
+        expectPixels(c.pixels, what);
+        EXPECT_TRUE(tilesAlike(*prog)) << what;
+        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << what;
+        EXPECT_EQ(prog->UndoTop, prog->UndoIndex) << what;
+    }
+}
+
+TEST_F(GradientClick, UndoBringsBackThePictureFromBeforeTheClick) {
+    for (int button : {10, 9, 11, 12, 18, 19, 24, 25, 14, 15, 26, 27, 28, 29, 51, 82, 83}) {
+        prepare();
+        const QImage before = prog->MasterTile().image();
+        click(button);
+        EXPECT_NE(prog->MasterTile().image(), before) << button;
+        prog->MDIForm1().Toolbar1->click("f");
+        EXPECT_EQ(prog->MasterTile().image(), before) << button;
+        EXPECT_TRUE(tilesAlike(*prog)) << button;
+    }
+}
+
+TEST_F(GradientClick, LeavesItsDrawingStateOnTheMasterTile) {
+    struct Case {
+        int button;
+        ScaleMode unit;
+        int pen;
+        int fill;  // the fill was solid before the click
+    };
+    const Case cases[] = {
+        {10, ScaleMode::Points, 1, FillSolid}, {9, ScaleMode::Points, 1, FillSolid},
+        {11, ScaleMode::Points, 1, FillSolid}, {12, ScaleMode::Points, 1, FillSolid},
+        {18, ScaleMode::Points, 2, FillSolid}, {19, ScaleMode::Points, 2, FillSolid},
+        {24, ScaleMode::Points, 2, FillSolid}, {25, ScaleMode::Points, 2, FillSolid},
+        {14, ScaleMode::Points, 3, FillTransparent}, {15, ScaleMode::Points, 3, FillTransparent},
+        {26, ScaleMode::Points, 3, FillTransparent}, {27, ScaleMode::Points, 3, FillTransparent},
+        {28, ScaleMode::Points, 3, FillTransparent}, {29, ScaleMode::Points, 3, FillTransparent},
+        {51, ScaleMode::Points, 1, FillTransparent}, {82, ScaleMode::Pixels, 2, FillSolid},
+        {83, ScaleMode::Pixels, 2, FillSolid},
+    };
+    const Color first = rgb(200, 10, 90), second = rgb(40, 60, 80);
+    for (const Case& c : cases) {
+        prepare(first, second);
+        prog->MasterTile().setScaleMode(ScaleMode::Twips);
+        click(c.button);
+        const PictureBox& master = prog->MasterTile();
+        EXPECT_EQ(master.scaleMode(), c.unit) << c.button;
+        EXPECT_EQ(master.drawWidth(), c.pen) << c.button;
+        EXPECT_EQ(master.fillStyle(), c.fill) << c.button;
+        // The walk's target, or for the repeating bands the larger value of each channel.
+        const bool banded = c.unit == ScaleMode::Pixels;
+        EXPECT_EQ(prog->SplitRed.toDouble(), banded ? 200 : 40) << c.button;
+        EXPECT_EQ(prog->SplitGreen.toDouble(), 60) << c.button;
+        EXPECT_EQ(prog->SplitBlue, banded ? 90 : 80) << c.button;
+    }
+}
+
+TEST_F(GradientClick, CentredFiguresRoundAHalfPixelCentreToEven) {
+    // 121 and 123 pixels put the centre at 60.5 and 61.5: the first circle's 3 x 3 core sits on
+    // pixel 60 and on pixel 62.
+    struct Case {
+        const char* tile;
+        int centre;
+    };
+    for (const Case& c : {Case{"1815", 60}, Case{"1845", 62}}) {
+        newTile(c.tile, c.tile);
+        prepare();
+        click(14);
+        const int k = c.centre;
+        expectPixels({{k - 1, k - 1, grey(0)}, {k + 1, k + 1, grey(0)}, {k - 2, k, grey(3)}, {k + 2, k, grey(3)},
+                      {k, k - 2, grey(3)}, {k, k + 2, grey(3)}},
+                     c.tile);
+    }
+}
+
+TEST_F(GradientClick, FiguresThatStopShortLeaveTheOldPicture) {
+    // 150 x 100 points: the top-left fan's 200 lines end short of the far corner at about 250.
+    newTile("3000", "2000");
+    prepare();
+    click(18);
+    expectPixels({{0, 0, grey(3)}, {199, 132, Old}, {199, 0, grey(205)}}, "fan");
+    // 150 x 50 points: the vertical bands stop after 100 passes, two thirds across, and walk by a
+    // fiftieth of the distance: the hundredth band is 219.
+    newTile("3000", "1000");
+    prepare();
+    click(9);
+    expectPixels({{132, 30, grey(219)}, {133, 30, grey(219)}, {134, 30, Old}, {199, 30, Old}}, "bands");
+}
+
+TEST_F(GradientClick, RepeatingBandsIgnoreTheSwatchesOrder) {
+    prepare(rgb(255, 0, 0), rgb(0, 0, 255));
+    click(82);
+    const QImage redFirst = prog->MasterTile().image();
+    EXPECT_EQ(prog->MasterTile().pixel(5, 10), rgb(0, 0, 0));
+    EXPECT_EQ(prog->MasterTile().pixel(5, 11), rgb(234, 0, 234));
+    prepare(rgb(0, 0, 255), rgb(255, 0, 0));
+    click(82);
+    EXPECT_EQ(prog->MasterTile().image(), redFirst);
+}
+
+TEST_F(GradientClick, RepeatingBandsOnALowTileFillWithTheLargerValues) {
+    struct Case {
+        const char* height;
+        Color expected;
+    };
+    // 5 pixels: no band length, so no step; 6 pixels: bands of one line, each at the smaller values.
+    for (const Case& c : {Case{"75", rgb(100, 200, 60)}, Case{"90", rgb(10, 50, 30)}}) {
+        for (int button : {82, 83}) {
+            newTile("1837", c.height);
+            prepare(rgb(10, 200, 30), rgb(100, 50, 60));
+            click(button);
+            const PictureBox& master = prog->MasterTile();
+            for (int y = 0; y < master.pixelHeight(); ++y)
+                EXPECT_EQ(master.pixel(y * 20, y), c.expected) << c.height << " button " << button;
+            EXPECT_TRUE(tilesAlike(*prog));
+        }
+    }
+}
+
+TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
+    prepare();
+    prog->SplitRed = Variant(std::int32_t{7});
+    const QImage tile = prog->MasterTile().image();
+    const auto undoIndex = prog->UndoIndex;
+    const auto unit = prog->MasterTile().scaleMode();
+    for (int button : {10, 9, 11, 12, 18, 19, 24, 25, 14, 15, 26, 27, 28, 29, 51, 82, 83}) {
+        const QImage picture = prog->toolboxCommands.find(button)->picture();
+        EXPECT_EQ(picture.size(), QSize(20, 20)) << button;
+        QSet<QRgb> colours;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 20; ++x) colours.insert(picture.pixel(x, y));
+        EXPECT_GT(colours.size(), 1) << button << " shows a figure";
+    }
+    EXPECT_EQ(prog->MasterTile().image(), tile);
+    EXPECT_EQ(prog->MasterTile().scaleMode(), unit);
+    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(prog->SplitRed.toDouble(), 7);
+}
+
+}  // namespace
+}  // namespace kv::test
