@@ -1,6 +1,5 @@
-// The colour filters and transforms as a user waits for them: every command on the largest tile, its
-// undo snapshot and the copy into the other tiles included; the pixel pass alone; and the same
-// operations by Pillow on the same 200 x 200 picture in the same run, as a ratio.
+// The colour filters and the pixel pass beside Pillow doing the same on the same 200 x 200 picture in
+// the same run, as a ratio: the pass alone, and the whole command with its snapshot and copy.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -9,83 +8,13 @@
 #include <chrono>
 #include <memory>
 
-#include "MakeProgram.h"
+#include "LargestTile.h"
 #include "app/ColorSplit.h"
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
 #include "app/PixelPass.h"
-#include "support/ScriptedDialogs.h"
 
 namespace {
 
-kv::Color markedPixel(int x, int y) { return kv::rgb((7 * x) % 256, (3 * y) % 256, (x + y) % 256); }
-
-QImage markedPicture() {
-    QImage image(200, 200, QImage::Format_RGB32);
-    for (int y = 0; y < 200; ++y)
-        for (int x = 0; x < 200; ++x) image.setPixel(x, y, kv::toQRgb(markedPixel(x, y)));
-    return image;
-}
-
-// A started program with the largest tile, showing the marked picture.
-struct LargestTile {
-    kv::test::ScriptedDialogs dialogs;
-    std::unique_ptr<kv::Program> program = kv::makeProgram(dialogs);
-    LargestTile() {
-        program->start();
-        program->MDIForm1().Toolbar1->click("a");
-        program->Form3().Text1->setText("3000");
-        program->Form3().Text2->setText("3000");
-        program->Form3().Command1->click();
-        program->MasterTile().setPicture(markedPicture());
-        kv::PropagateTile(0);
-    }
-    ~LargestTile() {
-        program.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
-
-struct FilterButton {
-    const char* name;
-    int button;
-};
-
-const FilterButton filterButtons[] = {
-    {"IncreaseBlue/41", 41},    {"DecreaseBlue/42", 42},     {"IncreaseGreen/43", 43},
-    {"DecreaseGreen/44", 44},   {"IncreaseRed/45", 45},      {"DecreaseRed/46", 46},
-    {"IncreaseYellow/47", 47},  {"DecreaseYellow/48", 48},   {"IncreaseWhite/21", 21},
-    {"DecreaseWhite/20", 20},   {"ConvertPurple/90", 90},    {"ConvertGray/91", 91},
-    {"ConvertYellow/92", 92},   {"ConvertGreen/93", 93},     {"ConvertRed/94", 94},
-    {"ConvertBlue/95", 95},     {"RotateLeft90/64", 64},     {"RotateRight90/65", 65},
-    {"RotateLeft180/60", 60},   {"RotateRight180/62", 62},   {"MirrorV/63", 63},
-    {"MirrorH/61", 61},         {"Dots/55", 55},             {"HiddenBlur/54", 54},
-    {"HiddenShrink/39", 39},
-};
-
-void ClickOnLargestTile(benchmark::State& state, int button) {
-    LargestTile tile;
-    const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(button);
-    if (!command) {
-        state.SkipWithError("button not registered");
-        return;
-    }
-    for (auto _ : state) {
-        // Every click rewrites the same snapshot file, as after an undo, so the folder stays small.
-        tile.program->UndoIndex = 0;
-        command->click();
-    }
-}
-
-const bool registered = [] {
-    for (const FilterButton& b : filterButtons)
-        benchmark::RegisterBenchmark(b.name, ClickOnLargestTile, b.button)
-            ->Unit(benchmark::kMillisecond)
-            ->Repetitions(5)
-            ->ReportAggregatesOnly(true);
-    return true;
-}();
+using kv::bench::LargestTile;
 
 // Pillow's median time of one operation on the same picture, in microseconds; 0 when python3 or
 // Pillow is missing.

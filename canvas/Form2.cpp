@@ -89,6 +89,7 @@ void Form2::buildColourSelection() {
     Picture5.setPicture(swapPicture(Picture5.pixelWidth(), Picture5.pixelHeight()));
     Picture6View = placeBox(this, Picture6, 1080, 2400, 135, 135);
     Picture6.setVisible(false);
+    for (PictureBoxView* swatch : {Picture2View, Picture3View, Picture4View}) swatch->setFramed(true);
     Picture2View->Click = [this] { Picture2_Click(); };
     Picture3View->Click = [this] { Picture3_Click(); };
     Picture5View->Click = [this] { Picture5_Click(); };
@@ -103,8 +104,11 @@ void Form2::buildMergeAndPatternControls() {
     Image4 = new ImageBox(this);
     Image4->setVisible(false);
 
-    for (int k = 0; k < 144; ++k)
+    // The cells overlap by one pixel, so their frames draw a one-pixel grid.
+    for (int k = 0; k < 144; ++k) {
         imView[k] = placeBox(this, im[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
+        imView[k]->setFramed(true);
+    }
     auto modeBox = [this](double left, const QString& tooltip) {
         auto* box = makeControl<CheckBox>(this, left, 3240, 375, 375);
         box->setGraphical(true);

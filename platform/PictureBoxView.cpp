@@ -51,11 +51,20 @@ void PictureBoxView::followGeometry() {
     update();
 }
 
+void PictureBoxView::setFramed(bool framed) {
+    framed_ = framed;
+    update();
+}
+
 void PictureBoxView::paintEvent(QPaintEvent* e) {
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform, false);
     const QRect r = e->rect();
     p.drawImage(r, box_.image(), r);
+    if (framed_) {
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+    }
 }
 
 double PictureBoxView::unitX(const QMouseEvent* e) const {

@@ -19,6 +19,8 @@ public:
     std::function<ScaleMode()> unit() { return [b = &box_] { return b->scaleMode(); }; }
     // Where the box sits in its container, in pixels; by default its twips to the nearest pixel.
     void setPlacement(std::function<QPoint()> placement);
+    // A one-pixel border drawn over the image's edge, never part of it.
+    void setFramed(bool framed);
 
     Event<int, int, double, double> MouseDown;
     Event<int, int, double, double> MouseMove;
@@ -42,6 +44,7 @@ private:
 
     PictureBox& box_;
     std::function<QPoint()> placement_;
+    bool framed_ = false;
 };
 
 // The classic key codes the handlers compare against (Esc 27, Left 37, ...), from Qt's keys.

@@ -31,7 +31,11 @@ const std::map<int, ToolCode> ToolButtons{
 
 // The one-click buttons of each subsystem whose commands have landed. A subsystem's list joins
 // here when it lands; every number the command table holds is checked as well.
-const std::map<std::string, std::vector<int>> LandedCommandButtons{};
+const std::map<std::string, std::vector<int>> LandedCommandButtons{
+    {"gradients", {9, 10, 11, 12, 14, 15, 18, 19, 24, 25, 26, 27, 28, 29, 51, 82, 83}},
+    {"patterns", {3, 17, 23, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 49, 50, 52}},
+    {"filters", {20, 21, 41, 42, 43, 44, 45, 46, 47, 48, 55, 60, 61, 62, 63, 64, 65, 90, 91, 92, 93, 94, 95}},
+};
 
 }  // namespace
 

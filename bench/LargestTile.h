@@ -1,0 +1,46 @@
+#pragma once
+// A started program whose tile has the largest size (3000 x 3000 twips, 200 x 200 pixels), showing
+// a picture with a different colour at every pixel, with known swatch colours.
+#include <QCoreApplication>
+#include <QImage>
+#include <memory>
+
+#include "MakeProgram.h"
+#include "app/Form1.h"
+#include "app/Form3.h"
+#include "app/MDIForm1.h"
+#include "canvas/Form2.h"
+#include "support/ScriptedDialogs.h"
+
+namespace kv::bench {
+
+inline Color markedPixel(int x, int y) { return rgb((7 * x) % 256, (3 * y) % 256, (x + y) % 256); }
+
+inline QImage markedPicture() {
+    QImage image(200, 200, QImage::Format_RGB32);
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) image.setPixel(x, y, toQRgb(markedPixel(x, y)));
+    return image;
+}
+
+struct LargestTile {
+    test::ScriptedDialogs dialogs;
+    std::unique_ptr<Program> program = makeProgram(dialogs);
+    LargestTile() {
+        program->start();
+        program->MDIForm1().Toolbar1->click("a");
+        program->Form3().Text1->setText("3000");
+        program->Form3().Text2->setText("3000");
+        program->Form3().Command1->click();
+        program->Form2().Picture2.setBackColor(rgb(20, 40, 160));
+        program->Form2().Picture3.setBackColor(rgb(250, 220, 90));
+        program->MasterTile().setPicture(markedPicture());
+        PropagateTile(0);
+    }
+    ~LargestTile() {
+        program.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+}  // namespace kv::bench
