@@ -10,23 +10,13 @@
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestProgram.h"
+#include "support/TestFiles.h"
 
 namespace kv::test {
 
 namespace {
 
 const QString corpus = QStringLiteral(KELVORA_TESTDATA "/bmpsuite");
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 // A GIF of a picture in at most four colours. Each pair of codes is preceded by a clear code, so
 // the codes stay 3 bits wide and no compression is needed.
@@ -131,7 +121,7 @@ TEST_F(PictureFiles, OpensBmpsOfEveryDepth) {
 TEST_F(PictureFiles, OpensGifAndJpegPictures) {
     const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)};
     const QImage picture = quarters(40, 30, colours);
-    writeAll("four.gif", gifOf(picture, colours));
+    writeBytes("four.gif", gifOf(picture, colours));
     open("four.gif");
     EXPECT_TRUE(showsWhole(picture));
 
@@ -165,8 +155,8 @@ TEST_F(PictureFiles, OpenChangesNothingOnCancelOrABrokenFile) {
     paintTile();
     const QImage before = prog->MasterTile().image();
     const QByteArray good = readAll(corpus + "/g/rgb24.bmp");
-    writeAll("cut.bmp", good.left(good.size() / 2));
-    writeAll("words.bmp", "This is no picture at all.\n");
+    writeBytes("cut.bmp", good.left(good.size() / 2));
+    writeBytes("words.bmp", "This is no picture at all.\n");
     dialogs.fileAnswers = {std::nullopt, FileChoice{"cut.bmp", 1}, FileChoice{"words.bmp", 1},
                            FileChoice{"missing.bmp", 1}};
     for (int i = 0; i < 4; ++i) bar().click("b");
@@ -253,7 +243,7 @@ TEST_F(PictureFiles, TheTypedExtensionOrElseTheFilterPicksTheFormat) {
 TEST_F(PictureFiles, SaveCancelledWritesNothing) {
     save("first.jpg", 1);
     QFile::remove("first.jpg");
-    writeAll(JpegStagingFile(), "staged before");
+    writeBytes(JpegStagingFile(), "staged before");
     dialogs.messages.clear();
     bar().click("c");
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
@@ -264,7 +254,7 @@ TEST_F(PictureFiles, SaveCancelledWritesNothing) {
 }
 
 TEST_F(PictureFiles, ANameThatCannotBeWrittenIsReportedAndLeavesNoFile) {
-    writeAll("plain.txt", "not a folder");
+    writeBytes("plain.txt", "not a folder");
     struct Case {
         const char* name;
         int filter;
@@ -288,10 +278,10 @@ TEST_F(PictureFiles, ANameThatCannotBeWrittenIsReportedAndLeavesNoFile) {
 }
 
 TEST_F(PictureFiles, AFailedSaveLeavesTheExistingFileAlone) {
-    writeAll("keep.jpg", "earlier content");
+    writeBytes("keep.jpg", "earlier content");
     const QString folder = prog->snapshotFolder();
     QDir().rename(folder, folder + ".away");
-    writeAll(folder, "blocks the staging file");
+    writeBytes(folder, "blocks the staging file");
     save("keep.jpg", 1);
     QFile::remove(folder);
     QDir().rename(folder + ".away", folder);
@@ -332,7 +322,7 @@ TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmpty) {
     dialogs.clipboard = QImage(3, 3, QImage::Format_RGB32);
     const QString folder = prog->snapshotFolder();
     QDir().rename(folder, folder + ".away");
-    writeAll(folder, "blocks the staging file");
+    writeBytes(folder, "blocks the staging file");
     bar().click("l");
     QFile::remove(folder);
     QDir().rename(folder + ".away", folder);
@@ -344,7 +334,7 @@ using StagingNames = ProgramTest;
 
 TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     const QStringList names{"undo0.bmp", "undo7.bmp", "temp.bmp", "clip.bmp"};
-    for (const QString& n : names) writeAll(n, "mine: " + n.toUtf8());
+    for (const QString& n : names) writeBytes(n, "mine: " + n.toUtf8());
     startUp();
     Toolbar& bar = *prog->MDIForm1().Toolbar1;
     for (int i = 0; i < 8; ++i) {

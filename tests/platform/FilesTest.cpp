@@ -14,30 +14,12 @@
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextFile.h"
+#include "support/TestFiles.h"
 
 using namespace kv;
+using namespace kv::test;
 
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 QByteArray encode(const QImage& image, const char* format) {
     QByteArray bytes;

@@ -15,8 +15,10 @@
 #include "platform/BmpReader.h"
 #include "platform/Files.h"
 #include "platform/ImgDll.h"
+#include "support/TestFiles.h"
 
 using namespace kv;
+using namespace kv::test;
 
 namespace {
 
@@ -30,17 +32,6 @@ QStringList corpusFiles(const char* folder) {
     for (const QString& name : dir.entryList({"*.bmp"}, QDir::Files, QDir::Name))
         paths << dir.filePath(name);
     return paths;
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    ASSERT_EQ(file.write(bytes), bytes.size());
 }
 
 // The library's buffer layout: top row first, red, green, blue, no padding.

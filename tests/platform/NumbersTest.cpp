@@ -4,19 +4,12 @@
 
 #include "platform/Numbers.h"
 #include "platform/RuntimeError.h"
+#include "support/TestFiles.h"
 
 using namespace kv;
+using namespace kv::test;
 
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 struct TextCase {
     const char* text;

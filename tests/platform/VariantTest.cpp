@@ -5,20 +5,13 @@
 #include "platform/RuntimeError.h"
 #include "platform/TriState.h"
 #include "platform/Variant.h"
+#include "support/TestFiles.h"
 
 using namespace kv;
+using namespace kv::test;
 using Kind = Variant::Kind;
 
 namespace {
-
-int errorOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const RuntimeError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 Variant i16(int v) { return Variant(static_cast<std::int16_t>(v)); }
 
