@@ -13,7 +13,7 @@ class LineControl : public QWidget {
     Q_OBJECT
 public:
     explicit LineControl(QWidget* parent);
-    void setContainerUnit(std::function<ScaleMode()> unit) { unit_ = std::move(unit); }
+    void setContainerUnit(std::function<ScaleMode()> unit) { unit_.set(std::move(unit)); }
     double x1() const { return get(x1_); }
     double y1() const { return get(y1_); }
     double x2() const { return get(x2_); }
@@ -30,12 +30,11 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    ScaleMode unit() const { return unit_ ? unit_() : ScaleMode::Twips; }
-    double get(double twips) const { return convertUnits(twips, ScaleMode::Twips, unit()); }
-    double put(double v) const { return convertUnits(v, unit(), ScaleMode::Twips); }
+    double get(double twips) const { return unit_.fromTwips(twips); }
+    double put(double v) const { return unit_.toTwips(v); }
     void relayout();
 
-    std::function<ScaleMode()> unit_;
+    ContainerUnit unit_;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;  // twips
     Color color_ = 0;
     int width_ = 1;

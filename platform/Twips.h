@@ -9,6 +9,19 @@
 
 namespace kv {
 
+// The unit a container measures its children in; values are kept in twips and converted at every
+// get and set.
+class ContainerUnit {
+public:
+    void set(std::function<ScaleMode()> unit) { unit_ = std::move(unit); }
+    double fromTwips(double twips) const { return convertUnits(twips, ScaleMode::Twips, unit()); }
+    double toTwips(double v) const { return convertUnits(v, unit(), ScaleMode::Twips); }
+
+private:
+    ScaleMode unit() const { return unit_ ? unit_() : ScaleMode::Twips; }
+    std::function<ScaleMode()> unit_;
+};
+
 class TwipGeometry {
 public:
     explicit TwipGeometry(QWidget* widget) : widget_(widget) {}
@@ -25,19 +38,18 @@ public:
         left_ = put(l), top_ = put(t), width_ = put(w), height_ = put(h);
         apply();
     }
-    void setContainerUnit(std::function<ScaleMode()> unit) { unit_ = std::move(unit); }
+    void setContainerUnit(std::function<ScaleMode()> unit) { unit_.set(std::move(unit)); }
 
 private:
-    ScaleMode unit() const { return unit_ ? unit_() : ScaleMode::Twips; }
-    double get(double twips) const { return convertUnits(twips, ScaleMode::Twips, unit()); }
-    double put(double v) const { return convertUnits(v, unit(), ScaleMode::Twips); }
+    double get(double twips) const { return unit_.fromTwips(twips); }
+    double put(double v) const { return unit_.toTwips(v); }
     void apply() {
         widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
                              twipsToPixels(height_));
     }
 
     QWidget* widget_;
-    std::function<ScaleMode()> unit_;
+    ContainerUnit unit_;
     double left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 };
 
