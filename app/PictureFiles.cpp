@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
@@ -90,13 +90,13 @@ QString JpegStagingFile() { return program().snapshotFolder() + QStringLiteral("
 QString ClipboardStagingFile() { return program().snapshotFolder() + QStringLiteral("/clip.bmp"); }
 
 void OpenPictureFile() {
-    CommonDialog& cd = program().MDIForm1().cd;
+    CommonDialog& cd = program().mainWindow().cd;
     cd.ShowOpen();
     replaceTile(LoadPicture(cd.FileName));
 }
 
 void SavePictureFile() {
-    CommonDialog& cd2 = program().MDIForm1().cd2;
+    CommonDialog& cd2 = program().mainWindow().cd2;
     cd2.ShowSave();
     const QImage tile = program().MasterTile().image();
     if (formatFor(cd2.FileName, cd2.FilterIndex) == SaveFormat::Bmp)

@@ -1,18 +1,18 @@
 // The main window's load: the whole start-up of the program.
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form2.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 
 namespace kv {
 
-void MDIForm1::Form_Load() {
+void MainWindow::Form_Load() {
     Program& p = program();
     p.CurrentTool = ToolDraw;
     p.PolylineCount = 2;
@@ -29,22 +29,22 @@ void MDIForm1::Form_Load() {
     for (int i = 1; i <= fonts; ++i) step([&] { p.FontNames[i] = Screen::Fonts(i - 1); });
     step([] { PurgeUndoFiles(); });
 
-    step([&] { p.Show(p.Form2); });
-    step([&] { p.Form2().setTop(100); });
-    step([&] { p.Form2().setLeft(Width() - p.Form2().Width() - 300); });
+    step([&] { p.Show(p.toolboxWindow); });
+    step([&] { p.toolboxWindow().setTop(100); });
+    step([&] { p.toolboxWindow().setLeft(Width() - p.toolboxWindow().Width() - 300); });
 
-    step([&] { p.Show(p.Form9); });
-    step([&] { p.Form9().setLeft(Width() - p.Form9().Width() - 500); });
-    step([&] { p.Form9().setTop(p.Form2().Top() + 10 + p.Form2().Height()); });
+    step([&] { p.Show(p.textEditWindow); });
+    step([&] { p.textEditWindow().setLeft(Width() - p.textEditWindow().Width() - 500); });
+    step([&] { p.textEditWindow().setTop(p.toolboxWindow().Top() + 10 + p.toolboxWindow().Height()); });
 
-    step([&] { p.Show(p.Form7); });
-    step([&] { p.Form7().setTop(p.Form1().Height()); });
+    step([&] { p.Show(p.optionsWindow); });
+    step([&] { p.optionsWindow().setTop(p.drawWindow().Height()); });
 
-    step([&] { p.Show(p.Form4); });
-    step([&] { p.Form4().setLeft(p.Form1().Width() + 300); });
-    step([&] { p.Form4().setTop(p.Form1().Height() + 200); });
-    step([&] { p.Show(p.Form1); });
-    step([&] { p.Form1().setTop(10); });
+    step([&] { p.Show(p.zoomWindow); });
+    step([&] { p.zoomWindow().setLeft(p.drawWindow().Width() + 300); });
+    step([&] { p.zoomWindow().setTop(p.drawWindow().Height() + 200); });
+    step([&] { p.Show(p.drawWindow); });
+    step([&] { p.drawWindow().setTop(10); });
 
     p.PolylineSpacing = 3;
     p.DrawWidths[ToolDraw] = 10;

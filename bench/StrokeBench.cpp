@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -22,10 +22,10 @@ struct LargestTileProgram {
 
     LargestTileProgram() {
         program->start();
-        program->MDIForm1().Toolbar1->click("a");
-        program->Form3().Text1->setText("3000");
-        program->Form3().Text2->setText("3000");
-        program->Form3().Command1->click();
+        program->mainWindow().Toolbar1->click("a");
+        program->newTileDialog().Text1->setText("3000");
+        program->newTileDialog().Text2->setText("3000");
+        program->newTileDialog().Command1->click();
         program->CurrentTool = kv::ToolDraw;
         QCoreApplication::processEvents();
     }
@@ -43,7 +43,7 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
 template <class AfterEvent>
 void freehandMove(benchmark::State& state, AfterEvent afterEvent) {
     LargestTileProgram run;
-    kv::Form1& draw = run.program->Form1();
+    kv::DrawWindow& draw = run.program->drawWindow();
     const QPointF start = strokePoint(0);
     draw.Picture1_MouseMove(0, 0, 0, start.x(), start.y());
     draw.Picture1_MouseDown(0, kv::LeftButton, 0, start.x(), start.y());

@@ -1,10 +1,10 @@
 // Keys on the tiles.
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "app/Program.h"
 
 namespace kv {
 
-void Form1::Picture1_KeyDown(std::int16_t, int KeyCode, int) {
+void DrawWindow::Picture1_KeyDown(std::int16_t, int KeyCode, int) {
     if (KeyCode != 27) return;
     // Esc drops a pending two-step action and clears the master tile's overlays.
     program().ShapeStepOrCellIndex = 0;

@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/ColorSplit.h"
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "app/Program.h"
-#include "canvas/Form2.h"
+#include "canvas/ToolboxWindow.h"
 #include "canvas/TileBranches.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
@@ -20,8 +20,8 @@ namespace {
 // A tool's offsets count one pixel as 15 twips, whatever the screen.
 constexpr double PixelStep = 15;
 
-Color firstColour() { return program().Form2().Picture2.backColor(); }
-Color secondColour() { return program().Form2().Picture3.backColor(); }
+Color firstColour() { return program().toolboxWindow().Picture2.backColor(); }
+Color secondColour() { return program().toolboxWindow().Picture3.backColor(); }
 
 // The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
 std::optional<Color> buttonColour(int Button) {

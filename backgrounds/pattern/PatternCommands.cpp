@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 struct LineButton {
-    int button;  // Form2.Command<button>, whose click draws the family
+    int button;  // ToolboxWindow.Command<button>, whose click draws the family
     LineFamily family;
 };
 

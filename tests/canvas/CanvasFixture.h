@@ -1,8 +1,8 @@
 #pragma once
 // A started program with the "Draw" window's tiles at hand, and the pointer events a user's mouse
 // would raise on them.
-#include "app/Form1.h"
-#include "canvas/Form2.h"
+#include "app/DrawWindow.h"
+#include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -14,8 +14,8 @@ protected:
         startUp();
     }
 
-    Form1& draw() { return prog->Form1(); }
-    Form2& toolbox() { return prog->Form2(); }
+    DrawWindow& draw() { return prog->drawWindow(); }
+    ToolboxWindow& toolbox() { return prog->toolboxWindow(); }
     PictureBox& tile(int i) { return draw().Picture1[i]; }
     PictureBox& master() { return tile(0); }
 

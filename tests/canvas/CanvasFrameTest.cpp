@@ -5,13 +5,13 @@ namespace kv::test {
 
 namespace {
 
-std::vector<int> widths(Form1& f) {
+std::vector<int> widths(DrawWindow& f) {
     std::vector<int> w;
     for (const PictureBox& t : f.Picture1) w.push_back(t.drawWidth());
     return w;
 }
 
-bool allInTwips(Form1& f) {
+bool allInTwips(DrawWindow& f) {
     for (const PictureBox& t : f.Picture1)
         if (t.scaleMode() != ScaleMode::Twips) return false;
     return true;

@@ -9,7 +9,7 @@ constexpr Color Grey = rgb(224, 224, 224);
 using ColourSelection = CanvasTest;
 
 TEST_F(ColourSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
-    Form2& box = toolbox();
+    ToolboxWindow& box = toolbox();
     const Color chart = box.Picture1.point(300, 600);
     const Color ramp = box.Picture1.point(300, 1440 + 90);
     ASSERT_NE(chart, ramp);
@@ -37,7 +37,7 @@ TEST_F(ColourSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
 }
 
 TEST_F(ColourSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
-    Form2& box = toolbox();
+    ToolboxWindow& box = toolbox();
     struct Point {
         bool lower;
         double x, y;
@@ -63,7 +63,7 @@ TEST_F(ColourSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
 }
 
 TEST_F(ColourSelection, SwapExchangesTheColoursAndTwiceRestoresThem) {
-    Form2& box = toolbox();
+    ToolboxWindow& box = toolbox();
     box.Picture2.setBackColor(rgb(10, 20, 30));
     box.Picture3.setBackColor(rgb(40, 50, 60));
     box.Picture5_Click();
@@ -76,7 +76,7 @@ TEST_F(ColourSelection, SwapExchangesTheColoursAndTwiceRestoresThem) {
 }
 
 TEST_F(ColourSelection, TheColourDialogSetsTheClickedSwatchAndCancelLeavesIt) {
-    Form2& box = toolbox();
+    ToolboxWindow& box = toolbox();
     dialogs.colorAnswers = {rgb(1, 2, 3), std::nullopt, rgb(7, 8, 9), std::nullopt};
     box.Picture2_Click();
     EXPECT_EQ(box.Picture2.backColor(), rgb(1, 2, 3));
@@ -90,7 +90,7 @@ TEST_F(ColourSelection, TheColourDialogSetsTheClickedSwatchAndCancelLeavesIt) {
 }
 
 TEST_F(ColourSelection, TheColourPickToolTakesTheTilesColourOnPressAndDrag) {
-    Form2& box = toolbox();
+    ToolboxWindow& box = toolbox();
     box.Command13_Click();
     master().line(0, 0, 600, 600, rgb(200, 0, 0), LineFilledBox);
     master().line(900, 0, 1500, 600, rgb(0, 0, 200), LineFilledBox);

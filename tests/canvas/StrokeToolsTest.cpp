@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "MakeProgram.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "CanvasFixture.h"
 
@@ -212,7 +212,7 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     drag(0, LeftButton, 300, 300, 900, 300);
     move(0, LeftButton, 900, 900);
     EXPECT_EQ(prog->UndoIndex, 1);
-    prog->MDIForm1().Toolbar1->click("f");
+    prog->mainWindow().Toolbar1->click("f");
     EXPECT_EQ(pixel(40, 20), White);
     EXPECT_TRUE(tilesAlike(*prog));
 }

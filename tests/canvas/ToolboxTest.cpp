@@ -2,7 +2,7 @@
 #include <set>
 
 #include "MakeProgram.h"
-#include "canvas/Form9.h"
+#include "canvas/TextEditWindow.h"
 #include "canvas/ToolboxPictures.h"
 #include "CanvasFixture.h"
 
@@ -162,7 +162,7 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     prog = std::make_unique<Program>(dialogs);
     int first = 0, second = 0;
     prog->toolboxCommands.add(26, [&] { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
-    Form2& box = prog->Form2();
+    ToolboxWindow& box = prog->toolboxWindow();
     EXPECT_EQ(shownPicture(*box.Command[26]), plainPicture(qRgb(200, 0, 0)));
     EXPECT_EQ(shownPicture(*box.Command[29]), placeholderButtonPicture());
     EXPECT_EQ(shownPicture(*box.Command[1]), toolButtonPicture(1));
@@ -181,7 +181,7 @@ TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending)
     auto enabled = [&](bool expected) {
         for (int n : twelve) EXPECT_EQ(toolbox().Command[n]->isEnabled(), expected) << "button " << n;
         EXPECT_TRUE(toolbox().Command[81]->isEnabled());
-        EXPECT_EQ(prog->Form9().Text1->isEnabled(), expected);
+        EXPECT_EQ(prog->textEditWindow().Text1->isEnabled(), expected);
     };
     prog->ShapeStepOrCellIndex = 1;
     toolbox().Timer1_Timer();
@@ -199,15 +199,15 @@ TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending)
 }
 
 TEST_F(Toolbox, LockTimerLeavesAClosedTextWindowClosed) {
-    prog->Form9.unload();
+    prog->textEditWindow.unload();
     prog->TextWindowHidden = TriState::True;
     prog->ShapeStepOrCellIndex = 1;
     toolbox().Timer1_Timer();
-    EXPECT_FALSE(prog->Form9.loaded());
+    EXPECT_FALSE(prog->textEditWindow.loaded());
 }
 
 TEST_F(Toolbox, TextEditHoldsItsTextBoxAtItsDesignPlace) {
-    const TextBox& text = *prog->Form9().Text1;
+    const TextBox& text = *prog->textEditWindow().Text1;
     EXPECT_EQ(text.text(), "ABC");
     EXPECT_EQ(text.geometry.left(), 120);
     EXPECT_EQ(text.geometry.top(), 600);

@@ -1,4 +1,4 @@
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -10,7 +10,7 @@
 
 namespace kv {
 
-MDIForm1::MDIForm1()
+MainWindow::MainWindow()
     : Form({QStringLiteral("Kelvora"), 6585, 6240, BorderStyle::Sizable, true}),
       cd(program().dialogs),
       cd2(program().dialogs) {
@@ -35,7 +35,7 @@ MDIForm1::MDIForm1()
     buildToolbar();
 }
 
-void MDIForm1::buildToolbar() {
+void MainWindow::buildToolbar() {
     struct Entry {
         const char* key;
         const char* tooltip;
@@ -77,12 +77,12 @@ void MDIForm1::buildToolbar() {
     Toolbar1->ButtonClick = [this](const QString& key) { Toolbar1_ButtonClick(key); };
 }
 
-void MDIForm1::showIn(QMdiArea*) {
+void MainWindow::showIn(QMdiArea*) {
     showMaximized();
     raise();
 }
 
-void MDIForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the frame asks like Quit does, so the tile is never lost to a stray click.
     e->ignore();
     dispatch([this] { Quit(); });

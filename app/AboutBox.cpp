@@ -1,11 +1,11 @@
-#include "app/Form5.h"
+#include "app/AboutBox.h"
 
 #include "app/Artwork.h"
 #include "app/Program.h"
 
 namespace kv {
 
-Form5::Form5() : Form({QStringLiteral("About..."), 4320, 4080, BorderStyle::FixedDialog, true}) {
+AboutBox::AboutBox() : Form({QStringLiteral("About..."), 4320, 4080, BorderStyle::FixedDialog, true}) {
     Image1 = makeControl<ImageBox>(this, 120, 120, 1335, 1455);
     Image1->setPicture(aboutPicture());
     Image1->setStretch(true);
@@ -31,6 +31,6 @@ Form5::Form5() : Form({QStringLiteral("About..."), 4320, 4080, BorderStyle::Fixe
     Command1->Click = [this] { Command1_Click(); };
 }
 
-void Form5::Command1_Click() { program().Form5.unload(); }
+void AboutBox::Command1_Click() { program().aboutBox.unload(); }
 
 }  // namespace kv

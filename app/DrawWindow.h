@@ -15,10 +15,10 @@ namespace kv {
 
 class ResumeNext;
 
-class Form1 : public Form {
+class DrawWindow : public Form {
     Q_OBJECT
 public:
-    Form1();
+    DrawWindow();
 
     // Row and column of each tile in the grid: tiles 1, 2, 3 / 4, 0, 5 / 6, 7, 8.
     static constexpr std::array<int, 9> TileRow{1, 0, 0, 0, 1, 1, 2, 2, 2};

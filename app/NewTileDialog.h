@@ -5,10 +5,10 @@
 
 namespace kv {
 
-class Form3 : public Form {
+class NewTileDialog : public Form {
     Q_OBJECT
 public:
-    Form3();
+    NewTileDialog();
     void Form_Load() override;
     void Command1_Click();
     void Command2_Click();

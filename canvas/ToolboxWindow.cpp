@@ -1,4 +1,4 @@
-#include "canvas/Form2.h"
+#include "canvas/ToolboxWindow.h"
 
 #include <map>
 
@@ -38,7 +38,7 @@ LineControl* separator(QWidget* parent, double x, Color color) {
 
 }  // namespace
 
-Form2::Form2()
+ToolboxWindow::ToolboxWindow()
     : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), cd(program().dialogs) {
     // Frames and the covered text box first, so that the buttons lie above them.
     Frame1 = frame(this, QStringLiteral("Tools"), 1080, 1335);
@@ -60,7 +60,7 @@ Form2::Form2()
     Timer1->Tick = [this] { Timer1_Timer(); };
 }
 
-void Form2::buildColourSelection() {
+void ToolboxWindow::buildColourSelection() {
     Picture1View = placeBox(this, Picture1, 190, 120, 855, 1695);
     Picture1.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
     Picture1.paintPicture(paletteChart(), 0, 0);
@@ -96,7 +96,7 @@ void Form2::buildColourSelection() {
     cd.CancelError = true;
 }
 
-void Form2::buildMergeAndPatternControls() {
+void ToolboxWindow::buildMergeAndPatternControls() {
     Picture7View = placeBox(this, Picture7, 600, 2400, 3015, 2895);
     Picture7.setScaleMode(ScaleMode::Pixels);
     Picture7.setBackColor(LightGrey);
@@ -120,7 +120,7 @@ void Form2::buildMergeAndPatternControls() {
     Check3 = modeBox(7560, QStringLiteral("Get color"));
 }
 
-void Form2::buildButtons() {
+void ToolboxWindow::buildButtons() {
     for (const ToolboxButtonPlace& place : toolboxButtonPlaces()) {
         auto* button = makeControl<CommandButton>(this, place.left, place.top, ToolboxButtonSize, ToolboxButtonSize);
         button->setToolTip(place.tooltip);
@@ -130,7 +130,7 @@ void Form2::buildButtons() {
     }
 }
 
-void Form2::wireButton(CommandButton& button, int number) {
+void ToolboxWindow::wireButton(CommandButton& button, int number) {
     if (number == 39) {
         // The one button drawn with a caption and no picture.
         button.setCaption(QStringLiteral("Command39"));
@@ -141,13 +141,13 @@ void Form2::wireButton(CommandButton& button, int number) {
             picture = registered && registered->picture ? registered->picture() : placeholderButtonPicture();
         button.setPicture(picture);
     }
-    using Handler = void (Form2::*)();
+    using Handler = void (ToolboxWindow::*)();
     static const std::map<int, Handler> tools{
-        {1, &Form2::Command1_Click},   {56, &Form2::Command56_Click}, {2, &Form2::Command2_Click},
-        {13, &Form2::Command13_Click}, {4, &Form2::Command4_Click},   {53, &Form2::Command53_Click},
-        {5, &Form2::Command5_Click},   {6, &Form2::Command6_Click},   {16, &Form2::Command16_Click},
-        {7, &Form2::Command7_Click},   {8, &Form2::Command8_Click},   {22, &Form2::Command22_Click},
-        {81, &Form2::Command81_Click}, {70, &Form2::Command70_Click},
+        {1, &ToolboxWindow::Command1_Click},   {56, &ToolboxWindow::Command56_Click}, {2, &ToolboxWindow::Command2_Click},
+        {13, &ToolboxWindow::Command13_Click}, {4, &ToolboxWindow::Command4_Click},   {53, &ToolboxWindow::Command53_Click},
+        {5, &ToolboxWindow::Command5_Click},   {6, &ToolboxWindow::Command6_Click},   {16, &ToolboxWindow::Command16_Click},
+        {7, &ToolboxWindow::Command7_Click},   {8, &ToolboxWindow::Command8_Click},   {22, &ToolboxWindow::Command22_Click},
+        {81, &ToolboxWindow::Command81_Click}, {70, &ToolboxWindow::Command70_Click},
     };
     if (const auto tool = tools.find(number); tool != tools.end()) {
         button.Click = [this, handler = tool->second] { (this->*handler)(); };
@@ -159,7 +159,7 @@ void Form2::wireButton(CommandButton& button, int number) {
     }
 }
 
-void Form2::Form_Load() {
+void ToolboxWindow::Form_Load() {
     Program& p = program();
     for (int i = 0; i <= 143; ++i) {
         im[i].setBackColor(rgb(50, 50, 100));

@@ -13,10 +13,10 @@
 
 namespace kv {
 
-class Form2 : public Form {
+class ToolboxWindow : public Form {
     Q_OBJECT
 public:
-    Form2();
+    ToolboxWindow();
     void Form_Load() override;
 
     // The tool buttons.

@@ -1,7 +1,7 @@
-#include "app/Form3.h"
+#include "app/NewTileDialog.h"
 
 #include "app/Artwork.h"
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
 #include "platform/Guard.h"
@@ -9,7 +9,7 @@
 
 namespace kv {
 
-Form3::Form3() : Form({QStringLiteral("New"), 2790, 1065, BorderStyle::FixedDialog, true}) {
+NewTileDialog::NewTileDialog() : Form({QStringLiteral("New"), 2790, 1065, BorderStyle::FixedDialog, true}) {
     setWindowIcon(appIcon());
     Command1 = makeControl<CommandButton>(this, 1680, 120, 975, 375);
     Command1->setCaption(QStringLiteral("Ok"));
@@ -38,13 +38,13 @@ Form3::Form3() : Form({QStringLiteral("New"), 2790, 1065, BorderStyle::FixedDial
     Command2->Click = [this] { Command2_Click(); };
 }
 
-void Form3::Form_Load() {
+void NewTileDialog::Form_Load() {
     for (const char* unit : {"Twips", "Points", "Pixel", "Character", "Inch", "Millimeter", "Centimeter"})
         Combo1->addItem(QString::fromLatin1(unit));
     Combo1->setListIndex(0);
 }
 
-void Form3::Command1_Click() {
+void NewTileDialog::Command1_Click() {
     Program& p = program();
     ResumeNext step;
     // A text that is no number fails the strict conversion, and the failed condition ends the handler.
@@ -57,19 +57,19 @@ void Form3::Command1_Click() {
     step([] { SaveUndoSnapshot(); });
     const float w = static_cast<float>(Val(Text1->text()));
     const float h = static_cast<float>(Val(Text2->text()));
-    kv::Form1& draw = p.Form1();
+    kv::DrawWindow& draw = p.drawWindow();
     step([&] { draw.setScaleMode(1); });
     for (auto& tile : draw.Picture1) step([&] { tile.cls(); });
-    for (int i = 0; i < 9; ++i) step([&] { draw.Picture1[i].setLeft(kv::Form1::TileColumn[i] * w); });
-    for (int i = 0; i < 9; ++i) step([&] { draw.Picture1[i].setTop(kv::Form1::TileRow[i] * h); });
+    for (int i = 0; i < 9; ++i) step([&] { draw.Picture1[i].setLeft(kv::DrawWindow::TileColumn[i] * w); });
+    for (int i = 0; i < 9; ++i) step([&] { draw.Picture1[i].setTop(kv::DrawWindow::TileRow[i] * h); });
     for (auto& tile : draw.Picture1) step([&] { tile.setWidth(w); });
     for (auto& tile : draw.Picture1) step([&] { tile.setHeight(h); });
     step([] { PropagateTile(0); });
     step([&] { draw.setHeight(3 * h + 380); });
     step([&] { draw.setWidth(3 * w + 120); });
-    step([&] { p.Form3.unload(); });
+    step([&] { p.newTileDialog.unload(); });
 }
 
-void Form3::Command2_Click() { program().Form3.unload(); }
+void NewTileDialog::Command2_Click() { program().newTileDialog.unload(); }
 
 }  // namespace kv

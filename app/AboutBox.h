@@ -5,10 +5,10 @@
 
 namespace kv {
 
-class Form5 : public Form {
+class AboutBox : public Form {
     Q_OBJECT
 public:
-    Form5();
+    AboutBox();
     void Command1_Click();
 
     ImageBox* Image1;

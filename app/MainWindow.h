@@ -9,10 +9,10 @@
 
 namespace kv {
 
-class MDIForm1 : public Form {
+class MainWindow : public Form {
     Q_OBJECT
 public:
-    MDIForm1();
+    MainWindow();
     void Form_Load() override;  // the whole start-up of the program
     void showIn(QMdiArea* area);
 

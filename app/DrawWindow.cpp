@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 
 #include <cmath>
 
@@ -15,7 +15,7 @@ const std::array<std::array<double, 2>, 9> DesignPlace{{
 constexpr double DesignTileSize = 1837;
 }  // namespace
 
-Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}) {
+DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}) {
     const QCursor pointer = tileCursor();
     for (int i = 0; i < 9; ++i) {
         PictureBox& tile = Picture1[i];
@@ -65,7 +65,7 @@ Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDia
     relayout();
 }
 
-QPoint Form1::tilePixelPosition(int index) const {
+QPoint DrawWindow::tilePixelPosition(int index) const {
     // Tiles laid out edge to edge (Left = column x Width) sit at whole multiples of their pixel size,
     // so no seam can open between them whatever twips they were given.
     const PictureBox& t = Picture1[index];
@@ -77,7 +77,7 @@ QPoint Form1::tilePixelPosition(int index) const {
     return {place(t.left(), t.width(), t.pixelWidth()), place(t.top(), t.height(), t.pixelHeight())};
 }
 
-QSize Form1::clientPixelsFor(double outerWidth, double outerHeight) const {
+QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
     // A frame within two pixels of the grid's extent fits the grid exactly.
     const QSize framed = Form::clientPixelsFor(outerWidth, outerHeight);
     int right = 0, bottom = 0;
@@ -91,7 +91,7 @@ QSize Form1::clientPixelsFor(double outerWidth, double outerHeight) const {
 }
 
 void PropagateTile(std::int16_t index) {
-    auto& tiles = program().Form1().Picture1;
+    auto& tiles = program().drawWindow().Picture1;
     if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image());
