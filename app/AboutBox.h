@@ -9,17 +9,17 @@ class AboutBox : public Form {
     Q_OBJECT
 public:
     AboutBox();
-    void Command1_Click();
+    void okClick();
 
-    ImageBox* Image1;
-    Label* Label1;
-    Label* Label2;
-    Label* Label3;
-    Label* Label4;
-    Label* Label5;
-    Label* Label6;
-    Label* Label7;
-    CommandButton* Command1;
+    ImageBox* picture;
+    Label* titleLabel;
+    Label* versionLabel;
+    Label* versionNumber;
+    Label* authorLabel;
+    Label* authorName;
+    Label* creditsLabel;
+    Label* credits;
+    CommandButton* okButton;
 };
 
 }  // namespace kv

@@ -12,12 +12,12 @@ void runTileCommand(const TileCommand& command) {
     Program& p = program();
     ResumeNext step;
     if (command.snapshot == Snapshot::Take) step([] { SaveUndoSnapshot(); });
-    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolboxWindow().Picture2.backColor(),
-                          p.toolboxWindow().Picture3.backColor(), step, false};
+    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolboxWindow().firstSwatch.backColor(),
+                          p.toolboxWindow().secondSwatch.backColor(), step, false};
     step([&] { command.figure(context); });
     switch (command.close) {
         case CloseCopy::FromMaster:
-            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().Picture1[i].setPicture(p.MasterTile().image()); });
+            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image()); });
             break;
         case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
         case CloseCopy::None: break;

@@ -11,65 +11,65 @@ namespace kv {
 
 NewTileDialog::NewTileDialog() : Form({QStringLiteral("New"), 2790, 1065, BorderStyle::FixedDialog, true}) {
     setWindowIcon(appIcon());
-    Command1 = makeControl<CommandButton>(this, 1680, 120, 975, 375);
-    Command1->setCaption(QStringLiteral("Ok"));
-    Command1->setDefault(true);
-    Command2 = makeControl<CommandButton>(this, 1680, 600, 975, 375);
-    Command2->setCaption(QStringLiteral("Cancel"));
-    Label1 = makeControl<Label>(this, 120, 120, 495, 255);
-    Label1->setCaption(QStringLiteral("Width:"));
-    Label2 = makeControl<Label>(this, 120, 480, 615, 255);
-    Label2->setCaption(QStringLiteral("Height:"));
-    Text1 = makeControl<TextBox>(this, 720, 120, 615, 285);
-    Text1->setMaxLength(4);
-    Text1->setText(QStringLiteral("1837"));
-    Text2 = makeControl<TextBox>(this, 720, 480, 615, 285);
-    Text2->setMaxLength(4);
-    Text2->setText(QStringLiteral("1837"));
-    Combo1 = makeControl<ComboBox>(this, 120, 840, 1335, 315);
-    Combo1->setVisible(false);
-    setTabOrder(Command1, Command2);
-    setTabOrder(Command2, Text1);
-    setTabOrder(Text1, Text2);
-    setTabOrder(Text2, Combo1);
+    okButton = makeControl<CommandButton>(this, 1680, 120, 975, 375);
+    okButton->setCaption(QStringLiteral("Ok"));
+    okButton->setDefault(true);
+    cancelButton = makeControl<CommandButton>(this, 1680, 600, 975, 375);
+    cancelButton->setCaption(QStringLiteral("Cancel"));
+    widthLabel = makeControl<Label>(this, 120, 120, 495, 255);
+    widthLabel->setCaption(QStringLiteral("Width:"));
+    heightLabel = makeControl<Label>(this, 120, 480, 615, 255);
+    heightLabel->setCaption(QStringLiteral("Height:"));
+    widthBox = makeControl<TextBox>(this, 720, 120, 615, 285);
+    widthBox->setMaxLength(4);
+    widthBox->setText(QStringLiteral("1837"));
+    heightBox = makeControl<TextBox>(this, 720, 480, 615, 285);
+    heightBox->setMaxLength(4);
+    heightBox->setText(QStringLiteral("1837"));
+    unitBox = makeControl<ComboBox>(this, 120, 840, 1335, 315);
+    unitBox->setVisible(false);
+    setTabOrder(okButton, cancelButton);
+    setTabOrder(cancelButton, widthBox);
+    setTabOrder(widthBox, heightBox);
+    setTabOrder(heightBox, unitBox);
     // Enter in a box presses the default button.
-    for (TextBox* box : {Text1, Text2}) connect(box, &QLineEdit::returnPressed, Command1, &QPushButton::click);
-    Command1->Click = [this] { Command1_Click(); };
-    Command2->Click = [this] { Command2_Click(); };
+    for (TextBox* box : {widthBox, heightBox}) connect(box, &QLineEdit::returnPressed, okButton, &QPushButton::click);
+    okButton->Click = [this] { okClick(); };
+    cancelButton->Click = [this] { cancelClick(); };
 }
 
 void NewTileDialog::Form_Load() {
     for (const char* unit : {"Twips", "Points", "Pixel", "Character", "Inch", "Millimeter", "Centimeter"})
-        Combo1->addItem(QString::fromLatin1(unit));
-    Combo1->setListIndex(0);
+        unitBox->addItem(QString::fromLatin1(unit));
+    unitBox->setListIndex(0);
 }
 
-void NewTileDialog::Command1_Click() {
+void NewTileDialog::okClick() {
     Program& p = program();
     ResumeNext step;
     // A text that is no number fails the strict conversion, and the failed condition ends the handler.
     auto refused = [&](TextBox* box) {
         return step.condition([&] { return toNumber(box->text()) > 3000 || Val(box->text()) < 50; });
     };
-    if (refused(Text1)) return;
-    if (refused(Text2)) return;
+    if (refused(widthBox)) return;
+    if (refused(heightBox)) return;
     // The sizes are sure now: Undo brings back the picture this replaces, at the new size.
     step([] { SaveUndoSnapshot(); });
-    const float w = static_cast<float>(Val(Text1->text()));
-    const float h = static_cast<float>(Val(Text2->text()));
+    const float w = static_cast<float>(Val(widthBox->text()));
+    const float h = static_cast<float>(Val(heightBox->text()));
     kv::DrawWindow& draw = p.drawWindow();
     step([&] { draw.setScaleMode(1); });
-    for (auto& tile : draw.Picture1) step([&] { tile.cls(); });
-    for (int i = 0; i < 9; ++i) step([&] { draw.Picture1[i].setLeft(kv::DrawWindow::TileColumn[i] * w); });
-    for (int i = 0; i < 9; ++i) step([&] { draw.Picture1[i].setTop(kv::DrawWindow::TileRow[i] * h); });
-    for (auto& tile : draw.Picture1) step([&] { tile.setWidth(w); });
-    for (auto& tile : draw.Picture1) step([&] { tile.setHeight(h); });
+    for (auto& tile : draw.tiles) step([&] { tile.cls(); });
+    for (int i = 0; i < 9; ++i) step([&] { draw.tiles[i].setLeft(kv::DrawWindow::TileColumn[i] * w); });
+    for (int i = 0; i < 9; ++i) step([&] { draw.tiles[i].setTop(kv::DrawWindow::TileRow[i] * h); });
+    for (auto& tile : draw.tiles) step([&] { tile.setWidth(w); });
+    for (auto& tile : draw.tiles) step([&] { tile.setHeight(h); });
     step([] { PropagateTile(0); });
     step([&] { draw.setHeight(3 * h + 380); });
     step([&] { draw.setWidth(3 * w + 120); });
     step([&] { p.newTileDialog.unload(); });
 }
 
-void NewTileDialog::Command2_Click() { program().newTileDialog.unload(); }
+void NewTileDialog::cancelClick() { program().newTileDialog.unload(); }
 
 }  // namespace kv

@@ -10,16 +10,16 @@ class NewTileDialog : public Form {
 public:
     NewTileDialog();
     void Form_Load() override;
-    void Command1_Click();
-    void Command2_Click();
+    void okClick();
+    void cancelClick();
 
-    Label* Label1;
-    TextBox* Text1;
-    Label* Label2;
-    TextBox* Text2;
-    ComboBox* Combo1;
-    CommandButton* Command1;
-    CommandButton* Command2;
+    Label* widthLabel;
+    TextBox* widthBox;
+    Label* heightLabel;
+    TextBox* heightBox;
+    ComboBox* unitBox;
+    CommandButton* okButton;
+    CommandButton* cancelButton;
 };
 
 }  // namespace kv

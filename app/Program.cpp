@@ -43,9 +43,9 @@ Program::~Program() {
 
 QMdiArea* Program::mdiArea() { return mainWindow().area; }
 
-PictureBox& Program::MasterTile() { return drawWindow().Picture1[0]; }
+PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
 
-PictureBox& Program::ScratchTile() { return drawWindow().Picture1[1]; }
+PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }
 
 void Program::start() { splashWindow.show(nullptr); }
 

@@ -12,8 +12,8 @@ namespace kv {
 
 SplashWindow::SplashWindow() : Form({QString(), 6000, 4470, BorderStyle::None, false}), picture_(splashPicture()) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    Timer1 = new Timer(this, 2000);
-    Timer1->Tick = [this] { Timer1_Timer(); };
+    closeTimer = new Timer(this, 2000);
+    closeTimer->Tick = [this] { closeTimerTick(); };
 }
 
 void SplashWindow::Form_Load() {
@@ -28,7 +28,7 @@ void SplashWindow::Form_Click() {
     program().splashWindow.unload();
 }
 
-void SplashWindow::Timer1_Timer() { Form_Click(); }
+void SplashWindow::closeTimerTick() { Form_Click(); }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
     QPainter p(this);

@@ -11,9 +11,9 @@ public:
     SplashWindow();
     void Form_Load() override;
     void Form_Click();
-    void Timer1_Timer();
+    void closeTimerTick();
 
-    Timer* Timer1;
+    Timer* closeTimer;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

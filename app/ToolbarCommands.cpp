@@ -56,7 +56,7 @@ const QHash<QString, Command>& commands() {
                                   MsgOkOnly, QStringLiteral("Capture"));
              });
              step([&] { p.mainWindow().showMinimized(); });
-             step([&] { p.mainWindow().ttt->setTrayIconVisible(true); });
+             step([&] { p.mainWindow().trayIcon->setTrayIconVisible(true); });
          }},
     };
     return table;
@@ -64,7 +64,7 @@ const QHash<QString, Command>& commands() {
 
 }  // namespace
 
-void MainWindow::Toolbar1_ButtonClick(const QString& key) {
+void MainWindow::toolbarButtonClick(const QString& key) {
     program().IgnoreNextCanvasMouse = true;
     ResumeNext step;
     if (const Command command = commands().value(key)) step(command);

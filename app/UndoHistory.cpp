@@ -15,7 +15,7 @@ namespace {
 // Undo is open exactly while an older state exists, Redo while a newer one does.
 void showHistoryButtons() {
     Program& p = program();
-    Toolbar& bar = *p.mainWindow().Toolbar1;
+    Toolbar& bar = *p.mainWindow().toolbar;
     bar.button(QStringLiteral("f"))->setEnabled(p.UndoIndex > 0);
     bar.button(QStringLiteral("g"))->setEnabled(p.UndoIndex < p.UndoTop);
 }

@@ -30,10 +30,10 @@ void PropagateTileLargest(benchmark::State& state) {
     kv::test::ScriptedDialogs dialogs;
     auto program = kv::makeProgram(dialogs);
     program->start();
-    program->mainWindow().Toolbar1->click("a");
-    program->newTileDialog().Text1->setText("3000");
-    program->newTileDialog().Text2->setText("3000");
-    program->newTileDialog().Command1->click();
+    program->mainWindow().toolbar->click("a");
+    program->newTileDialog().widthBox->setText("3000");
+    program->newTileDialog().heightBox->setText("3000");
+    program->newTileDialog().okButton->click();
     kv::PictureBox& master = program->MasterTile();
     int x = 0;
     for (auto _ : state) {
@@ -41,7 +41,7 @@ void PropagateTileLargest(benchmark::State& state) {
         master.pset(15.0 * (x++ % 200), 1500, 0x0000FF);
         kv::PropagateTile(0);
     }
-    state.counters["shared"] = program->drawWindow().Picture1[8].image().constBits() == master.image().constBits();
+    state.counters["shared"] = program->drawWindow().tiles[8].image().constBits() == master.image().constBits();
 }
 BENCHMARK(PropagateTileLargest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

@@ -22,11 +22,11 @@ class LargestTile {
     LargestTile() : program_(kv::makeProgram(dialogs)) {
         QDir::setCurrent(work_.path());
         program_->start();
-        kv::Toolbar& bar = *program_->mainWindow().Toolbar1;
+        kv::Toolbar& bar = *program_->mainWindow().toolbar;
         bar.click("a");
-        program_->newTileDialog().Text1->setText("3000");
-        program_->newTileDialog().Text2->setText("3000");
-        program_->newTileDialog().Command1->click();
+        program_->newTileDialog().widthBox->setText("3000");
+        program_->newTileDialog().heightBox->setText("3000");
+        program_->newTileDialog().okButton->click();
         kv::PictureBox& master = program_->MasterTile();
         master.setDrawWidth(9);
         for (int i = 0; i < 20; ++i) master.line(0, 150.0 * i, 3000, 3000 - 150.0 * i, 0x102030 * i % 0xFFFFFF);
@@ -82,7 +82,7 @@ void SaveLargest(benchmark::State& state, const char* name, int filter) {
     const QString path = tile.file(name);
     for (auto _ : state) {
         tile.dialogs.fileAnswers.push_back(kv::FileChoice{path, filter});
-        tile.program().mainWindow().Toolbar1->click("c");
+        tile.program().mainWindow().toolbar->click("c");
     }
     state.counters["messages"] = double(tile.dialogs.messages.size());
 }

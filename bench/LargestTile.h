@@ -28,12 +28,12 @@ struct LargestTile {
     std::unique_ptr<Program> program = makeProgram(dialogs);
     LargestTile() {
         program->start();
-        program->mainWindow().Toolbar1->click("a");
-        program->newTileDialog().Text1->setText("3000");
-        program->newTileDialog().Text2->setText("3000");
-        program->newTileDialog().Command1->click();
-        program->toolboxWindow().Picture2.setBackColor(rgb(20, 40, 160));
-        program->toolboxWindow().Picture3.setBackColor(rgb(250, 220, 90));
+        program->mainWindow().toolbar->click("a");
+        program->newTileDialog().widthBox->setText("3000");
+        program->newTileDialog().heightBox->setText("3000");
+        program->newTileDialog().okButton->click();
+        program->toolboxWindow().firstSwatch.setBackColor(rgb(20, 40, 160));
+        program->toolboxWindow().secondSwatch.setBackColor(rgb(250, 220, 90));
         program->MasterTile().setPicture(markedPicture());
         PropagateTile(0);
     }

@@ -69,28 +69,28 @@ void prepareTiles(DrawWindow& form, ResumeNext& step) {
     const int tool = p.CurrentTool;
     const int own = tool >= 0 && tool < static_cast<int>(p.DrawWidths.size()) ? p.DrawWidths[tool] : 0;
     if (own >= 1) form.AppliedPenWidth = own;
-    for (PictureBox& tile : form.Picture1) step([&] { tile.setDrawWidth(form.AppliedPenWidth); });
-    for (PictureBox& tile : form.Picture1) step([&] { tile.setScaleMode(ScaleMode::Twips); });
+    for (PictureBox& tile : form.tiles) step([&] { tile.setDrawWidth(form.AppliedPenWidth); });
+    for (PictureBox& tile : form.tiles) step([&] { tile.setScaleMode(ScaleMode::Twips); });
 }
 
 void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
-    for (PictureBox& tile : form.Picture1) step([&] { tile.setFillColor(swatch.backColor()); });
+    for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(swatch.backColor()); });
 }
 
 void copyMasterIntoOthers(DrawWindow& form, ResumeNext& step) {
-    for (int k = 1; k < 9; ++k) step([&] { form.Picture1[k].setPicture(form.Picture1[0].image()); });
+    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image()); });
 }
 
 // The marker sits in the master tile at the pointer's place within whichever tile it is over.
 void placePointerMarker(DrawWindow& form, ResumeNext& step, double X, double Y) {
-    PictureBox& master = form.Picture1[0];
+    PictureBox& master = form.tiles[0];
     const ScaleMode unit = master.scaleMode();
     step([&] { master.setScaleMode(ScaleMode::Twips); });
-    step([&] { form.Shape3->setVisible(true); });
-    step([&] { form.Shape3->geometry.setLeft(X - 10); });
-    step([&] { form.Shape3->geometry.setTop(Y - 10); });
-    step([&] { form.Shape3->geometry.setWidth(20); });
-    step([&] { form.Shape3->geometry.setHeight(20); });
+    step([&] { form.pointerMarker->setVisible(true); });
+    step([&] { form.pointerMarker->geometry.setLeft(X - 10); });
+    step([&] { form.pointerMarker->geometry.setTop(Y - 10); });
+    step([&] { form.pointerMarker->geometry.setWidth(20); });
+    step([&] { form.pointerMarker->geometry.setHeight(20); });
     step([&] { master.setScaleMode(unit); });
 }
 
@@ -101,16 +101,16 @@ void DrawWindow::RememberLastPoint(ResumeNext& step, double X, double Y) {
     step([&] { LastPointY = CInt(Y); });
 }
 
-void DrawWindow::Picture1_MouseDown(std::int16_t Index, int Button, int, double X, double Y) {
+void DrawWindow::tileMouseDown(std::int16_t Index, int Button, int, double X, double Y) {
     Program& p = program();
     ResumeNext step;
     if (!p.IgnoreNextCanvasMouse) {
         step([] { SaveUndoSnapshot(); });
         prepareTiles(*this, step);
         if (Button == LeftButton) {
-            fillTiles(*this, step, p.toolboxWindow().Picture2);
+            fillTiles(*this, step, p.toolboxWindow().firstSwatch);
         } else if (Button == RightButton) {
-            fillTiles(*this, step, p.toolboxWindow().Picture3);
+            fillTiles(*this, step, p.toolboxWindow().secondSwatch);
         }
         TileEvent e{*this, step, Index, Button, X, Y};
         runBranch(PressChain, e);
@@ -119,7 +119,7 @@ void DrawWindow::Picture1_MouseDown(std::int16_t Index, int Button, int, double 
     p.IgnoreNextCanvasMouse = false;
 }
 
-void DrawWindow::Picture1_MouseMove(std::int16_t Index, int Button, int, double X, double Y) {
+void DrawWindow::tileMouseMove(std::int16_t Index, int Button, int, double X, double Y) {
     Program& p = program();
     ResumeNext step;
     if (!p.IgnoreNextCanvasMouse) {

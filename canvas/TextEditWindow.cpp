@@ -3,8 +3,8 @@
 namespace kv {
 
 TextEditWindow::TextEditWindow() : Form({QStringLiteral("Text edit"), 4680, 2130, BorderStyle::FixedDialog, true}) {
-    Text1 = makeControl<TextBox>(this, 120, 600, 4455, 1485);
-    Text1->setText(QStringLiteral("ABC"));
+    textBox = makeControl<TextBox>(this, 120, 600, 4455, 1485);
+    textBox->setText(QStringLiteral("ABC"));
 }
 
 }  // namespace kv

@@ -11,7 +11,7 @@ public:
     TextEditWindow();
 
     // The text, shown in the font that the text tool stamps it in.
-    TextBox* Text1;
+    TextBox* textBox;
 };
 
 }  // namespace kv

@@ -3,8 +3,8 @@
 
 #include "app/DrawWindow.h"
 #include "app/Program.h"
-#include "canvas/ToolboxWindow.h"
 #include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxWindow.h"
 
 namespace kv {
 
@@ -13,7 +13,7 @@ namespace {
 void selectTool(ToolCode tool) { program().CurrentTool = tool; }
 
 void setTileFillStyle(int style) {
-    for (PictureBox& tile : program().drawWindow().Picture1) tile.setFillStyle(style);
+    for (PictureBox& tile : program().drawWindow().tiles) tile.setFillStyle(style);
 }
 
 // All tool buttons but the gradient brush's, in the order the timer sets them.
@@ -48,12 +48,12 @@ void ToolboxWindow::Command7_Click() {
     setTileFillStyle(FillTransparent);
 }
 
-void ToolboxWindow::Timer1_Timer() {
+void ToolboxWindow::lockTimerTick() {
     Program& p = program();
     const bool unlocked = p.ShapeStepOrCellIndex != 1;
-    for (int number : LockedButtons) Command[number]->setEnabled(unlocked);
+    for (int number : LockedButtons) buttons[number]->setEnabled(unlocked);
     // While the toolbar has the "Text edit" window closed, it stays closed.
-    if (!p.TextWindowHidden.isTrue()) p.textEditWindow().Text1->setEnabled(unlocked);
+    if (!p.TextWindowHidden.isTrue()) p.textEditWindow().textBox->setEnabled(unlocked);
 }
 
 }  // namespace kv

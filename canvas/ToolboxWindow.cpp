@@ -39,75 +39,75 @@ LineControl* separator(QWidget* parent, double x, Color color) {
 }  // namespace
 
 ToolboxWindow::ToolboxWindow()
-    : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), cd(program().dialogs) {
+    : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), colourDialog(program().dialogs) {
     // Frames and the covered text box first, so that the buttons lie above them.
-    Frame1 = frame(this, QStringLiteral("Tools"), 1080, 1335);
-    Frame2 = frame(this, QStringLiteral("Backgrounds"), 2400, 4695);
-    Frame3 = frame(this, QStringLiteral("Rotation"), 7080, 975);
-    Text2 = makeControl<TextBox>(this, 2880, 1560, 255, 285);
-    Text2->setText(QStringLiteral("Text2"));
+    toolsFrame = frame(this, QStringLiteral("Tools"), 1080, 1335);
+    backgroundsFrame = frame(this, QStringLiteral("Backgrounds"), 2400, 4695);
+    rotationFrame = frame(this, QStringLiteral("Rotation"), 7080, 975);
+    coveredTextBox = makeControl<TextBox>(this, 2880, 1560, 255, 285);
+    coveredTextBox->setText(QStringLiteral("Text2"));
 
     buildColourSelection();
     buildMergeAndPatternControls();
     buildButtons();
 
-    Line1 = separator(this, 3720, rgb(128, 128, 128));
-    Line2 = separator(this, 3735, 0xFFFFFF);
-    Picture8View = placeBox(this, Picture8, 4440, 6000, 1695, 1695);
-    Picture8.setVisible(false);
+    greySeparator = separator(this, 3720, rgb(128, 128, 128));
+    whiteSeparator = separator(this, 3735, 0xFFFFFF);
+    spareBoxView = placeBox(this, spareBox, 4440, 6000, 1695, 1695);
+    spareBox.setVisible(false);
 
-    Timer1 = new Timer(this, 1);
-    Timer1->Tick = [this] { Timer1_Timer(); };
+    lockTimer = new Timer(this, 1);
+    lockTimer->Tick = [this] { lockTimerTick(); };
 }
 
 void ToolboxWindow::buildColourSelection() {
-    Picture1View = placeBox(this, Picture1, 190, 120, 855, 1695);
-    Picture1.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
-    Picture1.paintPicture(paletteChart(), 0, 0);
-    Picture1.paintPicture(greyRamp(), 0, 1440, 675, 195);
+    paletteView = placeBox(this, paletteBox, 190, 120, 855, 1695);
+    paletteBox.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
+    paletteBox.paintPicture(paletteChart(), 0, 0);
+    paletteBox.paintPicture(greyRamp(), 0, 1440, 675, 195);
     auto area = [this](double top, double height) {
-        auto* a = makeControl<Label>(Picture1View, 0, top, 675, height);
+        auto* a = makeControl<Label>(paletteView, 0, top, 675, height);
         a->setMouseTracking(true);
         a->setCursor(Qt::CrossCursor);
         return a;
     };
-    Image1 = area(0, 1440);
-    Image2 = area(1440, 195);
-    Image1->MouseDown = [this](int b, int s, double x, double y) { Image1_MouseDown(b, s, x, y); };
-    Image1->MouseMove = [this](int b, int s, double x, double y) { Image1_MouseMove(b, s, x, y); };
-    Image2->MouseDown = [this](int b, int s, double x, double y) { Image2_MouseDown(b, s, x, y); };
-    Image2->MouseMove = [this](int b, int s, double x, double y) { Image2_MouseMove(b, s, x, y); };
+    chartArea = area(0, 1440);
+    rampArea = area(1440, 195);
+    chartArea->MouseDown = [this](int b, int s, double x, double y) { chartMouseDown(b, s, x, y); };
+    chartArea->MouseMove = [this](int b, int s, double x, double y) { chartMouseMove(b, s, x, y); };
+    rampArea->MouseDown = [this](int b, int s, double x, double y) { rampMouseDown(b, s, x, y); };
+    rampArea->MouseMove = [this](int b, int s, double x, double y) { rampMouseMove(b, s, x, y); };
 
     // The swatches overlap: the first lies over the second, the second over the hover swatch.
-    Picture4View = placeBox(this, Picture4, 600, 1800, 375, 375);
-    Picture4.setBackColor(LightGrey);
-    Picture3View = placeBox(this, Picture3, 360, 1920, 375, 375);
-    Picture3.setBackColor(0xFFFFFF);
-    Picture2View = placeBox(this, Picture2, 120, 1800, 375, 375);
-    Picture2.setBackColor(0);
-    Picture5View = placeBox(this, Picture5, 120, 2190, 255, 180);
-    Picture5.setPicture(swapPicture(Picture5.pixelWidth(), Picture5.pixelHeight()));
-    Picture6View = placeBox(this, Picture6, 1080, 2400, 135, 135);
-    Picture6.setVisible(false);
-    for (PictureBoxView* swatch : {Picture2View, Picture3View, Picture4View}) swatch->setFramed(true);
-    Picture2View->Click = [this] { Picture2_Click(); };
-    Picture3View->Click = [this] { Picture3_Click(); };
-    Picture5View->Click = [this] { Picture5_Click(); };
-    cd.CancelError = true;
+    hoverSwatchView = placeBox(this, hoverSwatch, 600, 1800, 375, 375);
+    hoverSwatch.setBackColor(LightGrey);
+    secondSwatchView = placeBox(this, secondSwatch, 360, 1920, 375, 375);
+    secondSwatch.setBackColor(0xFFFFFF);
+    firstSwatchView = placeBox(this, firstSwatch, 120, 1800, 375, 375);
+    firstSwatch.setBackColor(0);
+    swapButtonView = placeBox(this, swapButton, 120, 2190, 255, 180);
+    swapButton.setPicture(swapPicture(swapButton.pixelWidth(), swapButton.pixelHeight()));
+    swapHolderView = placeBox(this, swapHolder, 1080, 2400, 135, 135);
+    swapHolder.setVisible(false);
+    for (PictureBoxView* swatch : {firstSwatchView, secondSwatchView, hoverSwatchView}) swatch->setFramed(true);
+    firstSwatchView->Click = [this] { firstSwatchClick(); };
+    secondSwatchView->Click = [this] { secondSwatchClick(); };
+    swapButtonView->Click = [this] { swapClick(); };
+    colourDialog.CancelError = true;
 }
 
 void ToolboxWindow::buildMergeAndPatternControls() {
-    Picture7View = placeBox(this, Picture7, 600, 2400, 3015, 2895);
-    Picture7.setScaleMode(ScaleMode::Pixels);
-    Picture7.setBackColor(LightGrey);
-    Image3 = new ImageBox(Picture7View);
-    Image4 = new ImageBox(this);
-    Image4->setVisible(false);
+    mergeBoxView = placeBox(this, mergeBox, 600, 2400, 3015, 2895);
+    mergeBox.setScaleMode(ScaleMode::Pixels);
+    mergeBox.setBackColor(LightGrey);
+    mergePicture = new ImageBox(mergeBoxView);
+    mergeHolder = new ImageBox(this);
+    mergeHolder->setVisible(false);
 
     // The cells overlap by one pixel, so their frames draw a one-pixel grid.
     for (int k = 0; k < 144; ++k) {
-        imView[k] = placeBox(this, im[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
-        imView[k]->setFramed(true);
+        patternCellViews[k] = placeBox(this, patternCells[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
+        patternCellViews[k]->setFramed(true);
     }
     auto modeBox = [this](double left, const QString& tooltip) {
         auto* box = makeControl<CheckBox>(this, left, 3240, 375, 375);
@@ -115,9 +115,9 @@ void ToolboxWindow::buildMergeAndPatternControls() {
         box->setToolTip(tooltip);
         return box;
     };
-    Check1 = modeBox(6840, QStringLiteral("Transparent"));
-    Check2 = modeBox(7200, QStringLiteral("Get color"));
-    Check3 = modeBox(7560, QStringLiteral("Get color"));
+    transparentBox = modeBox(6840, QStringLiteral("Transparent"));
+    getColorBox = modeBox(7200, QStringLiteral("Get color"));
+    transparentGetColorBox = modeBox(7560, QStringLiteral("Get color"));
 }
 
 void ToolboxWindow::buildButtons() {
@@ -125,7 +125,7 @@ void ToolboxWindow::buildButtons() {
         auto* button = makeControl<CommandButton>(this, place.left, place.top, ToolboxButtonSize, ToolboxButtonSize);
         button->setToolTip(place.tooltip);
         button->setVisible(!place.hidden);
-        Command[place.number] = button;
+        buttons[place.number] = button;
         wireButton(*button, place.number);
     }
 }
@@ -162,7 +162,7 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
 void ToolboxWindow::Form_Load() {
     Program& p = program();
     for (int i = 0; i <= 143; ++i) {
-        im[i].setBackColor(rgb(50, 50, 100));
+        patternCells[i].setBackColor(rgb(50, 50, 100));
         p.PatternCells[i] = QStringLiteral("T");
     }
 }

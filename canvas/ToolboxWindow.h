@@ -36,62 +36,62 @@ public:
     void Command70_Click();
 
     // Colour selection.
-    void Image1_MouseDown(int Button, int Shift, double X, double Y);
-    void Image1_MouseMove(int Button, int Shift, double X, double Y);
-    void Image2_MouseDown(int Button, int Shift, double X, double Y);
-    void Image2_MouseMove(int Button, int Shift, double X, double Y);
-    void Picture2_Click();
-    void Picture3_Click();
-    void Picture5_Click();
+    void chartMouseDown(int Button, int Shift, double X, double Y);
+    void chartMouseMove(int Button, int Shift, double X, double Y);
+    void rampMouseDown(int Button, int Shift, double X, double Y);
+    void rampMouseMove(int Button, int Shift, double X, double Y);
+    void firstSwatchClick();
+    void secondSwatchClick();
+    void swapClick();
 
     // Locks the tool buttons while a two-step action on the tiles is pending.
-    void Timer1_Timer();
+    void lockTimerTick();
 
-    // The palette box; Image1 (colour chart) and Image2 (grey ramp) are its two pick areas.
-    PictureBox Picture1;
-    PictureBoxView* Picture1View;
-    Label* Image1;
-    Label* Image2;
+    // The palette box, with its two pick areas: the colour chart and the grey ramp.
+    PictureBox paletteBox;
+    PictureBoxView* paletteView;
+    Label* chartArea;
+    Label* rampArea;
 
     // The first (foreground) and second (background) colour swatches, the colour last under the
     // pointer, the swap button and the swap's holder.
-    PictureBox Picture2;
-    PictureBox Picture3;
-    PictureBox Picture4;
-    PictureBox Picture5;
-    PictureBox Picture6;
-    PictureBoxView* Picture2View;
-    PictureBoxView* Picture3View;
-    PictureBoxView* Picture4View;
-    PictureBoxView* Picture5View;
-    PictureBoxView* Picture6View;
-    CommonDialog cd;
+    PictureBox firstSwatch;
+    PictureBox secondSwatch;
+    PictureBox hoverSwatch;
+    PictureBox swapButton;
+    PictureBox swapHolder;
+    PictureBoxView* firstSwatchView;
+    PictureBoxView* secondSwatchView;
+    PictureBoxView* hoverSwatchView;
+    PictureBoxView* swapButtonView;
+    PictureBoxView* swapHolderView;
+    CommonDialog colourDialog;
 
-    Frame* Frame1;
-    Frame* Frame2;
-    Frame* Frame3;
-    // The command buttons by number, Command[1] to Command[101].
-    std::array<CommandButton*, 102> Command{};
+    Frame* toolsFrame;
+    Frame* backgroundsFrame;
+    Frame* rotationFrame;
+    // The command buttons by number, buttons[1] to buttons[101].
+    std::array<CommandButton*, 102> buttons{};
 
-    // The merge picture: Image3 shows it inside Picture7; Image4 keeps it out of sight.
-    PictureBox Picture7;
-    PictureBoxView* Picture7View;
-    ImageBox* Image3;
-    ImageBox* Image4;
+    // The merge picture: shown inside the merge box, and kept out of sight by its holder.
+    PictureBox mergeBox;
+    PictureBoxView* mergeBoxView;
+    ImageBox* mergePicture;
+    ImageBox* mergeHolder;
 
     // The pattern editor's 144 cells, one box a cell, row by row, and its mode boxes.
-    std::array<PictureBox, 144> im;
-    std::array<PictureBoxView*, 144> imView{};
-    CheckBox* Check1;
-    CheckBox* Check2;
-    CheckBox* Check3;
+    std::array<PictureBox, 144> patternCells;
+    std::array<PictureBoxView*, 144> patternCellViews{};
+    CheckBox* transparentBox;
+    CheckBox* getColorBox;
+    CheckBox* transparentGetColorBox;
 
-    TextBox* Text2;
-    PictureBox Picture8;
-    PictureBoxView* Picture8View;
-    LineControl* Line1;
-    LineControl* Line2;
-    Timer* Timer1;
+    TextBox* coveredTextBox;
+    PictureBox spareBox;
+    PictureBoxView* spareBoxView;
+    LineControl* greySeparator;
+    LineControl* whiteSeparator;
+    Timer* lockTimer;
 
 private:
     void buildColourSelection();

@@ -4,8 +4,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "app/DrawWindow.h"
 #include "app/AboutBox.h"
+#include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
@@ -16,7 +16,7 @@ using MainWindow = ProgramTest;
 
 TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
     startUp();
-    Toolbar& bar = *prog->mainWindow().Toolbar1;
+    Toolbar& bar = *prog->mainWindow().toolbar;
     EXPECT_EQ(bar.entryCount(), 21);
     EXPECT_FALSE(bar.button("f")->isEnabled());
     EXPECT_FALSE(bar.button("g")->isEnabled());
@@ -26,17 +26,17 @@ TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
 
 TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnOk) {
     startUp();
-    prog->mainWindow().Toolbar1->click("d");
+    prog->mainWindow().toolbar->click("d");
     EXPECT_TRUE(prog->IgnoreNextCanvasMouse);
     ASSERT_TRUE(prog->aboutBox.loaded());
     AboutBox& about = prog->aboutBox();
     EXPECT_EQ(about.caption(), "About...");
-    EXPECT_EQ(about.Label1->caption(), "Kelvora");
-    EXPECT_EQ(about.Label2->caption(), "Version:");
-    EXPECT_EQ(about.Label3->caption(), "1.0.4");
-    EXPECT_FALSE(about.Label5->caption().isEmpty());
-    EXPECT_FALSE(about.Label7->caption().isEmpty());
-    about.Command1->click();
+    EXPECT_EQ(about.titleLabel->caption(), "Kelvora");
+    EXPECT_EQ(about.versionLabel->caption(), "Version:");
+    EXPECT_EQ(about.versionNumber->caption(), "1.0.4");
+    EXPECT_FALSE(about.authorName->caption().isEmpty());
+    EXPECT_FALSE(about.credits->caption().isEmpty());
+    about.okButton->click();
     EXPECT_FALSE(prog->aboutBox.loaded());
 }
 

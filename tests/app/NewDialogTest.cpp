@@ -10,23 +10,23 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         startUp();
-        prog->mainWindow().Toolbar1->click("a");
+        prog->mainWindow().toolbar->click("a");
         ASSERT_TRUE(prog->newTileDialog.loaded());
     }
     void submit(const QString& w, const QString& h) {
-        prog->newTileDialog().Text1->setText(w);
-        prog->newTileDialog().Text2->setText(h);
-        prog->newTileDialog().Command1->click();
+        prog->newTileDialog().widthBox->setText(w);
+        prog->newTileDialog().heightBox->setText(h);
+        prog->newTileDialog().okButton->click();
     }
 };
 
 TEST_F(NewDialog, StartsAt1837WithTheHiddenUnitList) {
     NewTileDialog& d = prog->newTileDialog();
-    EXPECT_EQ(d.Text1->text(), "1837");
-    EXPECT_EQ(d.Text2->text(), "1837");
-    EXPECT_FALSE(d.Combo1->isVisibleTo(&d));
-    EXPECT_EQ(d.Combo1->listCount(), 7);
-    EXPECT_EQ(d.Combo1->list(6), "Centimeter");
+    EXPECT_EQ(d.widthBox->text(), "1837");
+    EXPECT_EQ(d.heightBox->text(), "1837");
+    EXPECT_FALSE(d.unitBox->isVisibleTo(&d));
+    EXPECT_EQ(d.unitBox->listCount(), 7);
+    EXPECT_EQ(d.unitBox->list(6), "Centimeter");
 }
 
 TEST_F(NewDialog, RefusesSizesOutsideFiftyToThreeThousand) {
@@ -48,13 +48,13 @@ TEST_F(NewDialog, LaysTheTilesOutEdgeToEdge) {
         int pw, ph;
     };
     for (const Case& c : {Case{"50", "3000", 3, 200}, Case{"3000", "50", 200, 3}, Case{"1837", "1000", 122, 67}}) {
-        if (!prog->newTileDialog.loaded()) prog->mainWindow().Toolbar1->click("a");
+        if (!prog->newTileDialog.loaded()) prog->mainWindow().toolbar->click("a");
         submit(c.w, c.h);
         EXPECT_FALSE(prog->newTileDialog.loaded());
         DrawWindow& draw = prog->drawWindow();
         const double W = QString(c.w).toDouble(), H = QString(c.h).toDouble();
         for (int i = 0; i < 9; ++i) {
-            const PictureBox& t = draw.Picture1[i];
+            const PictureBox& t = draw.tiles[i];
             EXPECT_EQ(t.left(), DrawWindow::TileColumn[i] * W);
             EXPECT_EQ(t.top(), DrawWindow::TileRow[i] * H);
             EXPECT_EQ(t.pixelWidth(), c.pw);
@@ -79,7 +79,7 @@ TEST_F(NewDialog, KeepsABackgroundPictureButClearsDrawings) {
     QImage picture(150, 150, QImage::Format_RGB32);
     picture.fill(QColor(0, 128, 0));
     master.setPicture(picture);
-    prog->mainWindow().Toolbar1->click("a");
+    prog->mainWindow().toolbar->click("a");
     submit("3000", "3000");
     EXPECT_EQ(master.pixel(149, 149), rgb(0, 128, 0));
     EXPECT_EQ(master.pixel(150, 150), 0xFFFFFF);
@@ -87,7 +87,7 @@ TEST_F(NewDialog, KeepsABackgroundPictureButClearsDrawings) {
 }
 
 TEST_F(NewDialog, CancelClosesAndChangesNothing) {
-    prog->newTileDialog().Command2->click();
+    prog->newTileDialog().cancelButton->click();
     EXPECT_FALSE(prog->newTileDialog.loaded());
     EXPECT_EQ(prog->MasterTile().width(), 1837);
 }

@@ -3,12 +3,12 @@
 #include <QTest>
 
 #include "app/DrawWindow.h"
-#include "app/SplashWindow.h"
 #include "app/MainWindow.h"
-#include "canvas/ToolboxWindow.h"
-#include "canvas/ZoomWindow.h"
+#include "app/SplashWindow.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "platform/Screen.h"
 #include "support/TestProgram.h"
 
@@ -32,7 +32,7 @@ TEST_F(StartUp, GivesTheToolsTheirDefaults) {
     EXPECT_EQ(prog->PatternCells[0], "T");
     EXPECT_EQ(prog->PatternCells[143], "T");
     EXPECT_EQ(prog->PatternCells[144], "");
-    EXPECT_EQ(prog->toolboxWindow().im[77].backColor(), rgb(50, 50, 100));
+    EXPECT_EQ(prog->toolboxWindow().patternCells[77].backColor(), rgb(50, 50, 100));
 }
 
 TEST_F(StartUp, PaintsTheMasterTileWhiteInAllNineTilesAndLeavesAThinPen) {

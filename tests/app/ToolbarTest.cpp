@@ -1,13 +1,13 @@
 #include <functional>
 
-#include "app/DrawWindow.h"
-#include "app/NewTileDialog.h"
 #include "app/AboutBox.h"
+#include "app/DrawWindow.h"
 #include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/UndoHistory.h"
-#include "canvas/ZoomWindow.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -20,7 +20,7 @@ class ToolbarClicks : public ProgramTest {
     }
     void click(const QString& key) {
         prog->IgnoreNextCanvasMouse = false;
-        prog->mainWindow().Toolbar1->click(key);
+        prog->mainWindow().toolbar->click(key);
         EXPECT_TRUE(prog->IgnoreNextCanvasMouse) << key.toStdString();
     }
 };
@@ -51,7 +51,7 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         {"g",
          [](Program& p, ScriptedDialogs&) {
              SaveUndoSnapshot();
-             p.mainWindow().Toolbar1->click("f");
+             p.mainWindow().toolbar->click("f");
          },
          [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 1; }},
         {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.textEditWindow.loaded() && p.TextWindowHidden.isTrue(); }},
@@ -69,7 +69,7 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
              return !d.messages.empty() &&
                     d.messages.back().prompt == "If you are ready to capture press the capture icon in the traybar" &&
                     d.messages.back().title == "Capture" && d.messages.back().style == MsgOkOnly &&
-                    p.mainWindow().isMinimized() && p.mainWindow().ttt->TrayIconVisible();
+                    p.mainWindow().isMinimized() && p.mainWindow().trayIcon->TrayIconVisible();
          }},
     };
     for (const Case& c : cases) {
@@ -90,14 +90,14 @@ TEST_F(ToolbarClicks, ViewPictureOnlySwallowsTheNextCanvasMouse) {
 }
 
 TEST_F(ToolbarClicks, TogglesCloseThenBringTheWindowBackAsDesigned) {
-    prog->textEditWindow().Text1->setText("typed");
+    prog->textEditWindow().textBox->setText("typed");
     click("h");
     EXPECT_FALSE(prog->textEditWindow.loaded());
     EXPECT_TRUE(prog->TextWindowHidden.isTrue());
     click("h");
     ASSERT_TRUE(prog->textEditWindow.loaded());
     EXPECT_TRUE(prog->textEditWindow().isVisible());
-    EXPECT_EQ(prog->textEditWindow().Text1->text(), "ABC");
+    EXPECT_EQ(prog->textEditWindow().textBox->text(), "ABC");
     EXPECT_TRUE(prog->TextWindowHidden == TriState::False);
 
     for (const char* key : {"i", "j"}) {
@@ -131,8 +131,8 @@ TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
 }
 
 TEST_F(ToolbarClicks, UndoAndRedoCannotBeClickedWhileDisabled) {
-    prog->mainWindow().Toolbar1->click("f");
-    prog->mainWindow().Toolbar1->click("g");
+    prog->mainWindow().toolbar->click("f");
+    prog->mainWindow().toolbar->click("g");
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     EXPECT_EQ(prog->UndoIndex, 0);
     EXPECT_EQ(prog->UndoTop, 0);

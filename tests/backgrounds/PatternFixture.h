@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "app/DrawWindow.h"
-#include "app/NewTileDialog.h"
 #include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
 
@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         startUp();
-        prog->toolboxWindow().Picture2.setBackColor(First);
-        prog->toolboxWindow().Picture3.setBackColor(Second);
+        prog->toolboxWindow().firstSwatch.setBackColor(First);
+        prog->toolboxWindow().secondSwatch.setBackColor(Second);
     }
 
     PictureBox& master() { return prog->MasterTile(); }
@@ -41,10 +41,10 @@ protected:
 
     // A new tile through the New dialog, showing the old picture in all nine tiles.
     void newTile(const TileSize& size) {
-        prog->mainWindow().Toolbar1->click("a");
-        prog->newTileDialog().Text1->setText(QString::number(size.twipsWide));
-        prog->newTileDialog().Text2->setText(QString::number(size.twipsHigh));
-        prog->newTileDialog().Command1->click();
+        prog->mainWindow().toolbar->click("a");
+        prog->newTileDialog().widthBox->setText(QString::number(size.twipsWide));
+        prog->newTileDialog().heightBox->setText(QString::number(size.twipsHigh));
+        prog->newTileDialog().okButton->click();
         ASSERT_EQ(master().pixelWidth(), size.pixelsWide);
         ASSERT_EQ(master().pixelHeight(), size.pixelsHigh);
         QImage old(size.pixelsWide, size.pixelsHigh, QImage::Format_RGB32);
@@ -94,7 +94,7 @@ protected:
 
     // Undo brings back the old picture.
     void expectUndoRestoresTheOldPicture() {
-        prog->mainWindow().Toolbar1->click("f");
+        prog->mainWindow().toolbar->click("f");
         EXPECT_TRUE(matches([](int, int) { return Old; }));
         EXPECT_TRUE(tilesAlike(*prog));
     }

@@ -16,14 +16,14 @@ protected:
 
     DrawWindow& draw() { return prog->drawWindow(); }
     ToolboxWindow& toolbox() { return prog->toolboxWindow(); }
-    PictureBox& tile(int i) { return draw().Picture1[i]; }
+    PictureBox& tile(int i) { return draw().tiles[i]; }
     PictureBox& master() { return tile(0); }
 
     void press(int index, int button, double x, double y) {
-        draw().Picture1_MouseDown(static_cast<std::int16_t>(index), button, 0, x, y);
+        draw().tileMouseDown(static_cast<std::int16_t>(index), button, 0, x, y);
     }
     void move(int index, int button, double x, double y) {
-        draw().Picture1_MouseMove(static_cast<std::int16_t>(index), button, 0, x, y);
+        draw().tileMouseMove(static_cast<std::int16_t>(index), button, 0, x, y);
     }
     // The pointer comes to (x1, y1), presses there and drags to (x2, y2), as a hand does.
     void drag(int index, int button, double x1, double y1, double x2, double y2) {

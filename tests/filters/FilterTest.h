@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "app/DrawWindow.h"
-#include "app/NewTileDialog.h"
 #include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/Program.h"
 #include "support/TestProgram.h"
 
@@ -21,10 +21,10 @@ protected:
 
     // Sets the tile size through the "New" dialog, in twips.
     void newTile(int widthTwips, int heightTwips) {
-        prog->mainWindow().Toolbar1->click("a");
-        prog->newTileDialog().Text1->setText(QString::number(widthTwips));
-        prog->newTileDialog().Text2->setText(QString::number(heightTwips));
-        prog->newTileDialog().Command1->click();
+        prog->mainWindow().toolbar->click("a");
+        prog->newTileDialog().widthBox->setText(QString::number(widthTwips));
+        prog->newTileDialog().heightBox->setText(QString::number(heightTwips));
+        prog->newTileDialog().okButton->click();
     }
 
     // Paints the master tile pixel by pixel and shows it in all nine tiles.

@@ -29,7 +29,7 @@ void ProgramTest::startUp() { prog->start(); }
 ::testing::AssertionResult tilesAlike(Program& p) {
     const QImage master = p.MasterTile().image();
     for (int i = 1; i < 9; ++i) {
-        if (p.drawWindow().Picture1[i].image() != master)
+        if (p.drawWindow().tiles[i].image() != master)
             return ::testing::AssertionFailure() << "tile " << i << " differs from the master tile";
     }
     return ::testing::AssertionSuccess();
