@@ -3,8 +3,7 @@
 #include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/ToolboxCommands.h"
-#include "canvas/ToolboxWindow.h"
+#include "app/ToolboxCommands.h"
 
 namespace kv {
 
@@ -12,8 +11,8 @@ void runTileCommand(const TileCommand& command) {
     Program& p = program();
     ResumeNext step;
     if (command.snapshot == Snapshot::Take) step([] { SaveUndoSnapshot(); });
-    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolboxWindow().firstSwatch.backColor(),
-                          p.toolboxWindow().secondSwatch.backColor(), step, false};
+    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolbox().firstSwatch.backColor(),
+                          p.toolbox().secondSwatch.backColor(), step, false};
     step([&] { command.figure(context); });
     switch (command.close) {
         case CloseCopy::FromMaster:

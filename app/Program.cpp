@@ -43,6 +43,12 @@ Program::~Program() {
 
 QMdiArea* Program::mdiArea() { return mainWindow().area; }
 
+ToolboxParts Program::toolbox() {
+    ToolboxWindow& w = toolboxWindow();
+    return {w.firstSwatch,    w.secondSwatch, w.mergeBox,       *w.mergePicture,        *w.mergeHolder,
+            w.patternCells,   *w.transparentBox, *w.getColorBox, *w.transparentGetColorBox};
+}
+
 PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
 
 PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }

@@ -7,7 +7,8 @@
 
 #include "app/FrameState.h"
 #include "canvas/CanvasState.h"
-#include "canvas/ToolboxCommands.h"
+#include "canvas/ToolboxParts.h"
+#include "app/ToolboxCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/FormSlot.h"
 #include "platform/ImgDll.h"
@@ -53,11 +54,11 @@ public:
     FormSlot<kv::TextEditWindow> textEditWindow;
 
     // Shows a child window inside the main window's document area.
-    template <class T>
-    void Show(FormSlot<T>& slot) {
-        slot.show(mdiArea());
-    }
+    void Show(AnyFormSlot& slot) { slot.show(mdiArea()); }
     QMdiArea* mdiArea();
+
+    // What the command subsystems may use of the Toolbox window; reading it loads the window.
+    ToolboxParts toolbox();
 
     PictureBox& MasterTile();
     PictureBox& ScratchTile();

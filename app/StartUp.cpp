@@ -3,10 +3,6 @@
 #include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/OptionsWindow.h"
-#include "canvas/TextEditWindow.h"
-#include "canvas/ToolboxWindow.h"
-#include "canvas/ZoomWindow.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 
@@ -29,20 +25,24 @@ void MainWindow::Form_Load() {
     for (int i = 1; i <= fonts; ++i) step([&] { p.FontNames[i] = Screen::Fonts(i - 1); });
     step([] { PurgeUndoFiles(); });
 
-    step([&] { p.Show(p.toolboxWindow); });
-    step([&] { p.toolboxWindow().setTop(100); });
-    step([&] { p.toolboxWindow().setLeft(Width() - p.toolboxWindow().Width() - 300); });
+    AnyFormSlot& toolbox = p.toolboxWindow;
+    step([&] { p.Show(toolbox); });
+    step([&] { toolbox.form().setTop(100); });
+    step([&] { toolbox.form().setLeft(Width() - toolbox.form().Width() - 300); });
 
-    step([&] { p.Show(p.textEditWindow); });
-    step([&] { p.textEditWindow().setLeft(Width() - p.textEditWindow().Width() - 500); });
-    step([&] { p.textEditWindow().setTop(p.toolboxWindow().Top() + 10 + p.toolboxWindow().Height()); });
+    AnyFormSlot& textEdit = p.textEditWindow;
+    step([&] { p.Show(textEdit); });
+    step([&] { textEdit.form().setLeft(Width() - textEdit.form().Width() - 500); });
+    step([&] { textEdit.form().setTop(toolbox.form().Top() + 10 + toolbox.form().Height()); });
 
-    step([&] { p.Show(p.optionsWindow); });
-    step([&] { p.optionsWindow().setTop(p.drawWindow().Height()); });
+    AnyFormSlot& options = p.optionsWindow;
+    step([&] { p.Show(options); });
+    step([&] { options.form().setTop(p.drawWindow().Height()); });
 
-    step([&] { p.Show(p.zoomWindow); });
-    step([&] { p.zoomWindow().setLeft(p.drawWindow().Width() + 300); });
-    step([&] { p.zoomWindow().setTop(p.drawWindow().Height() + 200); });
+    AnyFormSlot& zoom = p.zoomWindow;
+    step([&] { p.Show(zoom); });
+    step([&] { zoom.form().setLeft(p.drawWindow().Width() + 300); });
+    step([&] { zoom.form().setTop(p.drawWindow().Height() + 200); });
     step([&] { p.Show(p.drawWindow); });
     step([&] { p.drawWindow().setTop(10); });
 

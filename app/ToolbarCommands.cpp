@@ -9,9 +9,6 @@
 #include "app/PictureFiles.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/OptionsWindow.h"
-#include "canvas/TextEditWindow.h"
-#include "canvas/ZoomWindow.h"
 #include "platform/Guard.h"
 
 namespace kv {
@@ -19,8 +16,7 @@ namespace kv {
 namespace {
 
 // Unloads a shown window, or shows an unloaded one; an empty flag counts as shown.
-template <class T>
-void toggleWindow(FormSlot<T>& window, TriState& hidden) {
+void toggleWindow(AnyFormSlot& window, TriState& hidden) {
     Program& p = program();
     if (!hidden.isTrue()) {
         window.unload();

@@ -6,7 +6,7 @@
 #include "backgrounds/pattern/LineFamily.h"
 #include "backgrounds/pattern/PlainFill.h"
 #include "backgrounds/pattern/RandomDots.h"
-#include "canvas/ToolboxCommands.h"
+#include "app/ToolboxCommands.h"
 
 namespace kv {
 namespace {
