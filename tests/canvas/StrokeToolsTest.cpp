@@ -4,6 +4,7 @@
 #include "MakeProgram.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -212,7 +213,7 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     drag(0, LeftButton, 300, 300, 900, 300);
     move(0, LeftButton, 900, 900);
     EXPECT_EQ(prog->UndoIndex, 1);
-    prog->mainWindow().toolbar->click("f");
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     EXPECT_EQ(pixel(40, 20), White);
     EXPECT_TRUE(tilesAlike(*prog));
 }
