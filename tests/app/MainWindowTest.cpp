@@ -5,9 +5,13 @@
 #include <QStandardPaths>
 
 #include "app/Form1.h"
+#include "app/Form3.h"
 #include "app/Form5.h"
 #include "app/MDIForm1.h"
 #include "canvas/Form2.h"
+#include "canvas/Form4.h"
+#include "canvas/Form7.h"
+#include "canvas/Form9.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -55,16 +59,48 @@ TEST_F(MainWindow, ClosingTheFrameAsksAndEndsOnlyOnYes) {
     EXPECT_EQ(endCalls, 1);
 }
 
-TEST_F(MainWindow, DrawAndToolboxHaveNoCloseBox) {
+// Whether any pixel of the icon's 16 x 16 picture can be seen.
+bool iconShows(const QIcon& icon) {
+    const QImage picture = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+TEST_F(MainWindow, EveryChildWindowHasTheCloseBoxAndIconOfItsDesign) {
     startUp();
-    for (QWidget* w : {static_cast<QWidget*>(&prog->Form1()), static_cast<QWidget*>(&prog->Form2())}) {
-        QWidget* frame = w->parentWidget();
-        ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(frame));
-        EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
-        frame->close();
+    prog->MDIForm1().Toolbar1->click("a");
+    prog->MDIForm1().Toolbar1->click("d");
+    struct Case {
+        Form* window;
+        bool closeBox;
+        bool icon;
+    };
+    const Case cases[] = {
+        {&prog->Form1(), false, false}, {&prog->Form2(), false, false}, {&prog->Form3(), true, true},
+        {&prog->Form4(), true, false},  {&prog->Form5(), true, false},  {&prog->Form7(), true, false},
+        {&prog->Form9(), true, false},
+    };
+    for (const Case& c : cases) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
+        ASSERT_TRUE(frame) << c.window->caption().toStdString();
+        const Qt::WindowFlags flags = frame->windowFlags();
+        const std::string name = c.window->caption().toStdString();
+        EXPECT_TRUE(flags & Qt::WindowTitleHint) << name;
+        // The sub-window draws a close button only when it also has the system menu.
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.closeBox) << name;
+        EXPECT_EQ(bool(flags & Qt::WindowSystemMenuHint), c.closeBox) << name;
+        // None of these windows can be resized, so none offers to minimise or maximise.
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << name;
+        EXPECT_EQ(iconShows(frame->windowIcon()), c.icon) << name;
     }
+    // The close box unloads the window; a frame without one stays.
+    for (QWidget* frame : {prog->Form1().frameWidget(), prog->Form2().frameWidget(), prog->Form4().frameWidget()})
+        frame->close();
     EXPECT_TRUE(prog->Form1.loaded());
     EXPECT_TRUE(prog->Form2.loaded());
+    EXPECT_FALSE(prog->Form4.loaded());
 }
 
 // The real binary, on a private X screen: its main window appears.
