@@ -5,6 +5,7 @@
 #include <QMdiSubWindow>
 #include <QPixmap>
 
+#include "platform/ControlFont.h"
 #include "platform/Controls.h"
 #include "platform/RuntimeError.h"
 
@@ -45,6 +46,7 @@ QSizeF Form::frameAllowance(BorderStyle style) {
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), design_(design) {
     setWindowTitle(design.caption);
+    setFont(controlFont());
     const QSizeF frame = frameAllowance(design.border);
     width_ = design.clientWidth + frame.width();
     height_ = design.clientHeight + frame.height();
