@@ -6,7 +6,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
 
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "platform/ControlFont.h"
 #include "support/TestProgram.h"
 
@@ -72,8 +72,8 @@ TEST_F(Captions, TheControlFontIsInstalled) {
 TEST_F(Captions, EveryCaptionOfEveryWindowFitsItsBoxInTheControlFont) {
     ASSERT_EQ(QFontInfo(controlFont()).family(), ControlFontFamily) << "fonts-liberation is not installed";
     startUp();
-    prog->MDIForm1().Toolbar1->click("a");
-    prog->MDIForm1().Toolbar1->click("d");
+    prog->mainWindow().toolbar->click("a");
+    prog->mainWindow().toolbar->click("d");
     QStringList captions;
     for (Form* window : loadedWindows()) {
         EXPECT_EQ(QFontInfo(window->font()).family(), ControlFontFamily) << window->caption().toStdString();

@@ -4,14 +4,14 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/Form5.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -20,7 +20,7 @@ using MainWindow = ProgramTest;
 
 TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
     startUp();
-    Toolbar& bar = *prog->MDIForm1().Toolbar1;
+    Toolbar& bar = *prog->mainWindow().toolbar;
     EXPECT_EQ(bar.entryCount(), 21);
     EXPECT_FALSE(bar.button("f")->isEnabled());
     EXPECT_FALSE(bar.button("g")->isEnabled());
@@ -30,32 +30,32 @@ TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
 
 TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnOk) {
     startUp();
-    prog->MDIForm1().Toolbar1->click("d");
+    prog->mainWindow().toolbar->click("d");
     EXPECT_TRUE(prog->IgnoreNextCanvasMouse);
-    ASSERT_TRUE(prog->Form5.loaded());
-    Form5& about = prog->Form5();
+    ASSERT_TRUE(prog->aboutBox.loaded());
+    AboutBox& about = prog->aboutBox();
     EXPECT_EQ(about.caption(), "About...");
-    EXPECT_EQ(about.Label1->caption(), "Kelvora");
-    EXPECT_EQ(about.Label2->caption(), "Version:");
-    EXPECT_EQ(about.Label3->caption(), "1.0.4");
-    EXPECT_FALSE(about.Label5->caption().isEmpty());
-    EXPECT_FALSE(about.Label7->caption().isEmpty());
-    about.Command1->click();
-    EXPECT_FALSE(prog->Form5.loaded());
+    EXPECT_EQ(about.titleLabel->caption(), "Kelvora");
+    EXPECT_EQ(about.versionLabel->caption(), "Version:");
+    EXPECT_EQ(about.versionNumber->caption(), "1.0.4");
+    EXPECT_FALSE(about.authorName->caption().isEmpty());
+    EXPECT_FALSE(about.credits->caption().isEmpty());
+    about.okButton->click();
+    EXPECT_FALSE(prog->aboutBox.loaded());
 }
 
 TEST_F(MainWindow, ClosingTheFrameAsksAndEndsOnlyOnYes) {
     startUp();
     dialogs.msgBoxAnswers = {MsgNo, MsgYes};
     QCloseEvent no;
-    QCoreApplication::sendEvent(&prog->MDIForm1(), &no);
+    QCoreApplication::sendEvent(&prog->mainWindow(), &no);
     EXPECT_EQ(endCalls, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, "Are you sure you want to quit?");
     EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
     EXPECT_EQ(dialogs.messages[0].style, MsgYesNo);
     QCloseEvent yes;
-    QCoreApplication::sendEvent(&prog->MDIForm1(), &yes);
+    QCoreApplication::sendEvent(&prog->mainWindow(), &yes);
     EXPECT_EQ(endCalls, 1);
 }
 
@@ -70,17 +70,17 @@ bool iconShows(const QIcon& icon) {
 
 TEST_F(MainWindow, EveryChildWindowHasTheCloseBoxAndIconOfItsDesign) {
     startUp();
-    prog->MDIForm1().Toolbar1->click("a");
-    prog->MDIForm1().Toolbar1->click("d");
+    prog->mainWindow().toolbar->click("a");
+    prog->mainWindow().toolbar->click("d");
     struct Case {
         Form* window;
         bool closeBox;
         bool icon;
     };
     const Case cases[] = {
-        {&prog->Form1(), false, false}, {&prog->Form2(), false, false}, {&prog->Form3(), true, true},
-        {&prog->Form4(), true, false},  {&prog->Form5(), true, false},  {&prog->Form7(), true, false},
-        {&prog->Form9(), true, false},
+        {&prog->drawWindow(), false, false}, {&prog->toolboxWindow(), false, false}, {&prog->newTileDialog(), true, true},
+        {&prog->zoomWindow(), true, false},  {&prog->aboutBox(), true, false},  {&prog->optionsWindow(), true, false},
+        {&prog->textEditWindow(), true, false},
     };
     for (const Case& c : cases) {
         auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
@@ -96,11 +96,11 @@ TEST_F(MainWindow, EveryChildWindowHasTheCloseBoxAndIconOfItsDesign) {
         EXPECT_EQ(iconShows(frame->windowIcon()), c.icon) << name;
     }
     // The close box unloads the window; a frame without one stays.
-    for (QWidget* frame : {prog->Form1().frameWidget(), prog->Form2().frameWidget(), prog->Form4().frameWidget()})
+    for (QWidget* frame : {prog->drawWindow().frameWidget(), prog->toolboxWindow().frameWidget(), prog->zoomWindow().frameWidget()})
         frame->close();
-    EXPECT_TRUE(prog->Form1.loaded());
-    EXPECT_TRUE(prog->Form2.loaded());
-    EXPECT_FALSE(prog->Form4.loaded());
+    EXPECT_TRUE(prog->drawWindow.loaded());
+    EXPECT_TRUE(prog->toolboxWindow.loaded());
+    EXPECT_FALSE(prog->zoomWindow.loaded());
 }
 
 // The real binary, on a private X screen: its main window appears.
