@@ -103,6 +103,11 @@ TEST_F(MainWindow, EveryChildWindowHasTheCloseBoxAndIconOfItsDesign) {
     EXPECT_FALSE(prog->zoomWindow.loaded());
 }
 
+TEST_F(MainWindow, OffersItsIconInEveryDesktopSize) {
+    const QList<QSize> sizes = prog->mainWindow().windowIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+}
+
 // The real binary, on a private X screen: its main window appears.
 TEST(Binary, StartsAndShowsItsMainWindow) {
     const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
