@@ -13,6 +13,7 @@
 #include "canvas/ToolboxWindow.h"
 #include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -30,7 +31,7 @@ TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
 
 TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnOk) {
     startUp();
-    prog->mainWindow().toolbar->click("d");
+    prog->mainWindow().toolbar->click(ToolbarKey::About);
     EXPECT_TRUE(prog->IgnoreNextCanvasMouse);
     ASSERT_TRUE(prog->aboutBox.loaded());
     AboutBox& about = prog->aboutBox();
