@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyleOptionButton>
-#include <QStyleOptionGroupBox>
 
 #include "app/MainWindow.h"
+#include "app/ToolbarKeys.h"
 #include "platform/ControlFont.h"
 #include "support/TestProgram.h"
 
@@ -72,8 +72,8 @@ TEST_F(Captions, TheControlFontIsInstalled) {
 TEST_F(Captions, EveryCaptionOfEveryWindowFitsItsBoxInTheControlFont) {
     ASSERT_EQ(QFontInfo(controlFont()).family(), ControlFontFamily) << "fonts-liberation is not installed";
     startUp();
-    prog->mainWindow().toolbar->click("a");
-    prog->mainWindow().toolbar->click("d");
+    prog->mainWindow().toolbar->click(ToolbarKey::New);
+    prog->mainWindow().toolbar->click(ToolbarKey::About);
     QStringList captions;
     for (Form* window : loadedWindows()) {
         EXPECT_EQ(QFontInfo(window->font()).family(), ControlFontFamily) << window->caption().toStdString();

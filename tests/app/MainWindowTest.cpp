@@ -71,8 +71,8 @@ bool iconShows(const QIcon& icon) {
 
 TEST_F(MainWindow, EveryChildWindowHasTheCloseBoxAndIconOfItsDesign) {
     startUp();
-    prog->mainWindow().toolbar->click("a");
-    prog->mainWindow().toolbar->click("d");
+    prog->mainWindow().toolbar->click(ToolbarKey::New);
+    prog->mainWindow().toolbar->click(ToolbarKey::About);
     struct Case {
         Form* window;
         bool closeBox;
