@@ -151,21 +151,41 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     EXPECT_EQ(prog->MasterTile().image(), opened);
 }
 
-TEST_F(PictureFiles, OpenChangesNothingOnCancelOrABrokenFile) {
+TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
+    paintTile();
+    const QImage before = prog->MasterTile().image();
+    dialogs.fileAnswers = {std::nullopt};
+    bar().click("b");
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
+    EXPECT_EQ(prog->MasterTile().image(), before);
+    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
     paintTile();
     const QImage before = prog->MasterTile().image();
     const QByteArray good = readAll(corpus + "/g/rgb24.bmp");
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save("real.png", "PNG"));
     writeBytes("cut.bmp", good.left(good.size() / 2));
     writeBytes("words.bmp", "This is no picture at all.\n");
-    dialogs.fileAnswers = {std::nullopt, FileChoice{"cut.bmp", 1}, FileChoice{"words.bmp", 1},
-                           FileChoice{"missing.bmp", 1}};
-    for (int i = 0; i < 4; ++i) bar().click("b");
-    ASSERT_EQ(dialogs.fileRequests.size(), 4u);
-    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
-    EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 0);
-    EXPECT_TRUE(dialogs.messages.empty());
+    QDir().mkdir("folder.bmp");
+    // A regular file whose first read fails, whoever runs the test.
+    const QString unreadable = "/proc/self/mem";
+    for (const QString& name : QStringList{"real.png", "cut.bmp", "words.bmp", "missing.bmp", "folder.bmp", unreadable}) {
+        dialogs.messages.clear();
+        open(name);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot open " + name);
+        EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+        EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
+        EXPECT_EQ(prog->MasterTile().image(), before) << name.toStdString();
+        EXPECT_TRUE(tilesAlike(*prog));
+        EXPECT_EQ(prog->UndoIndex, 0);
+    }
 }
 
 TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
