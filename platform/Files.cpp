@@ -22,7 +22,8 @@ QImage LoadPicture(const QString& path) {
     // Opening a FIFO would block; a device or folder holds no picture file.
     if (!info.isFile()) raise(ErrPathAccess, path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) raise(ErrPathAccess, path);
+    // Unbuffered: the reader asks for exactly the bytes it needs.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) raise(ErrPathAccess, path);
     return readPicture(file, path);
 }
 

@@ -72,6 +72,17 @@ QImage quarters(int w, int h, const QList<QRgb>& colours) {
     return img;
 }
 
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
 bool isBmp(const QByteArray& bytes) { return bytes.startsWith("BM"); }
 
@@ -202,9 +213,19 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         if (good) {
             EXPECT_TRUE(changed) << path.toStdString();
             EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
+            // Qt widens 5- and 6-bit channels by shifting, which leaves white at 248; the reader
+            // scales them to the full range.
+            const bool sixteenBit = readAll(path)[28] == 16;
+            EXPECT_LE(largestDifference(prog->MasterTile().picture(), QImage(path)), sixteenBit ? 7 : 0)
+                << path.toStdString();
         }
         if (!changed) {
             EXPECT_EQ(prog->MasterTile().image(), before) << path.toStdString();
+        } else {
+            // Pixels that came from anywhere but the file would differ from one decoding to the next.
+            const QImage first = prog->MasterTile().picture();
+            open(path);
+            EXPECT_EQ(prog->MasterTile().picture(), first) << path.toStdString();
         }
         EXPECT_TRUE(tilesAlike(*prog)) << path.toStdString();
         opened += 1;
