@@ -1,7 +1,7 @@
 #include "app/UndoHistory.h"
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
@@ -15,7 +15,7 @@ namespace {
 // Undo is open exactly while an older state exists, Redo while a newer one does.
 void showHistoryButtons() {
     Program& p = program();
-    Toolbar& bar = *p.MDIForm1().Toolbar1;
+    Toolbar& bar = *p.mainWindow().toolbar;
     bar.button(QStringLiteral("f"))->setEnabled(p.UndoIndex > 0);
     bar.button(QStringLiteral("g"))->setEnabled(p.UndoIndex < p.UndoTop);
 }

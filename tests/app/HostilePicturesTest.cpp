@@ -4,8 +4,8 @@
 #include <functional>
 #include <optional>
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "platform/Color.h"
 #include "platform/PictureBox.h"
 #include "support/PictureBytes.h"
@@ -248,7 +248,7 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         const int undoIndex = prog->UndoIndex;
         dialogs.messages.clear();
         dialogs.fileAnswers.push_back(FileChoice{c.name, 1});
-        prog->MDIForm1().Toolbar1->click("b");
+        prog->mainWindow().toolbar->click("b");
         QFile::remove(c.name);
         if (c.picture) {
             EXPECT_TRUE(dialogs.messages.empty());
