@@ -73,7 +73,7 @@ QByteArray runLengthBmp(int bitCount, const QByteArray& codes) {
 // Bottom row: two of index 1, a pixel skipped by a move, one of index 3, end of line. Top row:
 // indices 0 1 2 given one by one, then the end of the picture, which leaves its last pixel unset.
 const QByteArray rle8Codes("\x02\x01" "\x00\x02\x01\x00" "\x01\x03" "\x00\x00"
-                           "\x00\x03\x00\x01\x02\x00" "\x00\x01", 20);
+                           "\x00\x03\x00\x01\x02\x00" "\x00\x01", 18);
 const QImage rle8Shape = pixels({{red, green, blue, black}, {green, green, black, white}});
 // Bottom row: four pixels alternating 1 and 2, end of line. Top row: 3 0 1 one by one, one of 2.
 const QByteArray rle4Codes("\x04\x12" "\x00\x00" "\x00\x03\x30\x10" "\x01\x20" "\x00\x01", 12);
@@ -223,7 +223,10 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
          pixels({{white, qRgb(0, 130, 0)}, {red, qRgb(8, 4, 8)}})},
         {"rle8.bmp", bytes(runLengthBmp(8, rle8Codes)), rle8Shape},
         {"rle4.bmp", bytes(runLengthBmp(4, rle4Codes)), rle4Shape},
-        {"rle8WithoutItsEnd.bmp", bytes(runLengthBmp(8, rle8Codes.chopped(2))), rle8Shape},
+        // The last row filled up, no end code: whole.
+        {"rle8WithoutItsEnd.bmp", bytes(runLengthBmp(8, rle8Codes.left(16) + QByteArray("\x01\x03", 2))),
+         pixels({{red, green, blue, white}, {green, green, black, white}})},
+        {"rle8CutBeforeItsEnd.bmp", bytes(runLengthBmp(8, rle8Codes.chopped(2))), std::nullopt},
         {"rle8CutInItsLastRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(14))), std::nullopt},
         {"rle8CutAfterItsFirstRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(10))), std::nullopt},
         {"rle4CutInALiteral.bmp", bytes(runLengthBmp(4, rle4Codes.left(6))), std::nullopt},
