@@ -6,6 +6,7 @@
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
+#include "app/ToolbarKeys.h"
 #include "platform/Color.h"
 #include "platform/PictureBox.h"
 #include "support/PictureBytes.h"
@@ -251,7 +252,7 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         const int undoIndex = prog->UndoIndex;
         dialogs.messages.clear();
         dialogs.fileAnswers.push_back(FileChoice{c.name, 1});
-        prog->mainWindow().toolbar->click("b");
+        prog->mainWindow().toolbar->click(ToolbarKey::Open);
         QFile::remove(c.name);
         if (c.picture) {
             EXPECT_TRUE(dialogs.messages.empty());
