@@ -3,7 +3,8 @@
 # make fuzz  builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (not in CI)
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
-           libturbojpeg0-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
+           libturbojpeg0-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
+           fonts-liberation desktop-file-utils
 # Only `make fuzz` needs these; CI does not install them.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_TARGETS = picture_loader bmp_header gif_path numbers
