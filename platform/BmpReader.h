@@ -52,8 +52,7 @@ ImgDllError readBmpLayout(std::span<const std::uint8_t> head, std::int64_t fileS
 // ends) are black.
 // On failure returns the code and leaves `picture` as it was. Throws std::bad_alloc when the
 // pixels do not fit in memory.
-ImgDllError decodeBmpPixels(const BmpLayout& layout, std::span<const std::uint8_t> pixels,
-                            RgbPicture& picture);
+ImgDllError decodeBmpPixels(const BmpLayout& layout, std::span<const std::uint8_t> pixels, RgbPicture& picture);
 
 // The image library's whole-file decode: both steps on a file held in memory. Run-length files are
 // refused (ImgDllUnsupportedFormat), as the library has always done.

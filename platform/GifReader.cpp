@@ -72,7 +72,8 @@ bool findFirstFrame(GifFileType* gif, int& transparentIndex) {
 }  // namespace
 
 bool looksLikeGif(Bytes head) {
-    return head.size() >= 6 && (std::memcmp(head.data(), "GIF87a", 6) == 0 || std::memcmp(head.data(), "GIF89a", 6) == 0);
+    return head.size() >= 6 &&
+           (std::memcmp(head.data(), "GIF87a", 6) == 0 || std::memcmp(head.data(), "GIF89a", 6) == 0);
 }
 
 bool gifScreenSize(Bytes head, int& width, int& height) {

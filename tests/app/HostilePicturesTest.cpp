@@ -17,8 +17,8 @@ namespace kv::test {
 
 namespace {
 
-const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255),
-           white = qRgb(255, 255, 255), black = qRgb(0, 0, 0), none = qRgba(0, 0, 0, 0);
+const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255),
+           black = qRgb(0, 0, 0), none = qRgba(0, 0, 0, 0);
 const QList<QRgb> fourColours{red, green, blue, white};
 
 // A picture given row by row, top row first; a transparent entry leaves the tile's colour showing.
@@ -73,11 +73,23 @@ QByteArray runLengthBmp(int bitCount, const QByteArray& codes) {
 
 // Bottom row: two of index 1, a pixel skipped by a move, one of index 3, end of line. Top row:
 // indices 0 1 2 given one by one, then the end of the picture, which leaves its last pixel unset.
-const QByteArray rle8Codes("\x02\x01" "\x00\x02\x01\x00" "\x01\x03" "\x00\x00"
-                           "\x00\x03\x00\x01\x02\x00" "\x00\x01", 18);
+const QByteArray rle8Codes(
+    "\x02\x01"
+    "\x00\x02\x01\x00"
+    "\x01\x03"
+    "\x00\x00"
+    "\x00\x03\x00\x01\x02\x00"
+    "\x00\x01",
+    18);
 const QImage rle8Shape = pixels({{red, green, blue, black}, {green, green, black, white}});
 // Bottom row: four pixels alternating 1 and 2, end of line. Top row: 3 0 1 one by one, one of 2.
-const QByteArray rle4Codes("\x04\x12" "\x00\x00" "\x00\x03\x30\x10" "\x01\x20" "\x00\x01", 12);
+const QByteArray rle4Codes(
+    "\x04\x12"
+    "\x00\x00"
+    "\x00\x03\x30\x10"
+    "\x01\x20"
+    "\x00\x01",
+    12);
 const QImage rle4Shape = pixels({{white, red, green, blue}, {green, blue, green, blue}});
 
 GifSpec gif(int width, int height, const QList<int>& indices) {

@@ -45,13 +45,12 @@ void pictureLoader(Input input) {
 void bmpHeader(Input input) {
     BmpLayout layout;
     const std::int64_t size = std::int64_t(input.size());
-    if (readBmpLayout(input.first(std::size_t(std::min(size, BmpHeadBytes))), size, layout) != ImgDllNoError)
-        return;
+    if (readBmpLayout(input.first(std::size_t(std::min(size, BmpHeadBytes))), size, layout) != ImgDllNoError) return;
     check(layout.pixelStart + layout.pixelBytes <= size);
     if (!fitsAllocationLimit(layout.width, layout.rows)) return;
     RgbPicture picture;
-    if (decodeBmpPixels(layout, input.subspan(std::size_t(layout.pixelStart), std::size_t(layout.pixelBytes)), picture) ==
-        ImgDllNoError)
+    if (decodeBmpPixels(layout, input.subspan(std::size_t(layout.pixelStart), std::size_t(layout.pixelBytes)),
+                        picture) == ImgDllNoError)
         check(picture.rgb.size() == std::size_t(picture.width) * std::size_t(picture.height) * 3);
 }
 

@@ -18,7 +18,9 @@ namespace {
 // A device of some gigabytes that holds `start` and then zeros, counting the bytes read from it.
 class HugeDevice : public QIODevice {
 public:
-    explicit HugeDevice(QByteArray start) : start_(std::move(start)) { open(QIODevice::ReadOnly | QIODevice::Unbuffered); }
+    explicit HugeDevice(QByteArray start) : start_(std::move(start)) {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
     qint64 size() const override { return qint64(3) << 30; }
     bool isSequential() const override { return false; }
     qint64 bytesRead = 0;
@@ -27,7 +29,8 @@ protected:
     qint64 readData(char* data, qint64 wanted) override {
         const qint64 count = std::min(wanted, size() - pos());
         std::memset(data, 0, size_t(count));
-        if (pos() < start_.size()) std::memcpy(data, start_.constData() + pos(), size_t(std::min(count, start_.size() - pos())));
+        if (pos() < start_.size())
+            std::memcpy(data, start_.constData() + pos(), size_t(std::min(count, start_.size() - pos())));
         bytesRead += count;
         return count;
     }
