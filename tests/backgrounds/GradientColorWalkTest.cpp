@@ -96,5 +96,16 @@ TEST(ColorWalk, BandStepInWholeHundredsOfTheRoundedHeight) {
     }
 }
 
+TEST(ColorWalk, DividesByTheHeightInSinglePrecision) {
+    // At 88.8 and 97.2 points (1776 and 1944 twips) one step comes to 2.5 but for the height's own
+    // rounding: single precision lies above the one and below the other, double precision the reverse.
+    struct Case {
+        double scaleHeight;
+        int steps, level;
+    };
+    for (const Case& c : {Case{88.8, 12, 35}, Case{97.2, 5, 15}})
+        EXPECT_EQ(walkFromBlack(c.scaleHeight, c.steps).back(), c.level) << c.scaleHeight;
+}
+
 }  // namespace
 }  // namespace kv

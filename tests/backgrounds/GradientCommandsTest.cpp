@@ -274,5 +274,19 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     EXPECT_EQ(prog->SplitRed.toDouble(), 7);
 }
 
+TEST_F(GradientClick, BandsEndingOnTheFarEdgeColourItsLastPixelsFromTheLastBand) {
+    // 100 pixels are 75 points: the 75th band runs from 74 to 75, onto the edge, after 74 steps.
+    newTile("1500", "1500");
+    struct Case {
+        int button;
+        Pixel last;
+    };
+    for (const Case& c : {Case{9, {99, 50, grey(157)}}, Case{10, {50, 99, grey(157)}}}) {
+        prepare();
+        click(c.button);
+        expectPixels({c.last}, "button " + std::to_string(c.button));
+    }
+}
+
 }  // namespace
 }  // namespace kv::test

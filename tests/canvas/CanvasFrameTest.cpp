@@ -178,4 +178,17 @@ TEST_F(CanvasFrame, TheLastPointRoundsHalfToEvenAndKeepsAValueThatDoesNotFit) {
     EXPECT_EQ(prog->tileTools.LastPointY, 102);
 }
 
+TEST_F(CanvasFrame, AToolsOwnWidthOfOneIsThePenTheNextToolKeeps) {
+    clickToolbox(1);  // freehand: its own pen 10
+    move(0, 0, 100, 100);
+    clickToolbox(56);  // multi polyline: its own pen 1
+    move(0, 0, 200, 200);
+    clickToolbox(2);  // point: no pen of its own
+    press(0, LeftButton, 300, 300);
+    EXPECT_EQ(widths(draw()), std::vector<int>(9, 1));
+    EXPECT_EQ(pixel(20, 20), 0);
+    for (const auto& [x, y] : {std::pair{19, 20}, {21, 20}, {20, 19}, {20, 21}})
+        EXPECT_EQ(pixel(x, y), 0xFFFFFF) << x << ", " << y;
+}
+
 }  // namespace kv::test

@@ -218,4 +218,18 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     EXPECT_TRUE(tilesAlike(*prog));
 }
 
+TEST_F(StrokeTools, OneUndoTakesBackTheMarkOfASinglePress) {
+    // A point and a freehand click each draw on the press alone: the snapshot before it holds none.
+    for (const int button : {2, 1}) {
+        SCOPED_TRACE(button);
+        clickToolbox(button);
+        move(0, 0, 300, 300);
+        press(0, LeftButton, 300, 300);
+        ASSERT_EQ(pixel(20, 20), Black);
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+        EXPECT_EQ(pixel(20, 20), White);
+        EXPECT_TRUE(tilesAlike(*prog));
+    }
+}
+
 }  // namespace kv::test

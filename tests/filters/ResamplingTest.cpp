@@ -95,5 +95,18 @@ TEST_F(Shrink, TheLastColumnReadsPastTheEdgeAsBlack) {
     EXPECT_EQ(at(42, 5), rgb(100, 100, 100));
 }
 
+TEST_F(Dots, TheLastRowAndColumnOfDotsColourTheEdgeWhenTheyFallInside) {
+    newTile(1860, 1860);  // 124 pixels: the last dots sit on pixel 123
+    paintTile(marked);
+    click(55);
+    struct Case {
+        int x, y;
+        Color expected;
+    };
+    for (const Case& c : {Case{123, 60, marked(123, 63)}, Case{60, 123, marked(63, 123)},
+                          Case{123, 123, marked(123, 123)}})
+        EXPECT_EQ(at(c.x, c.y), c.expected) << c.x << ", " << c.y;
+}
+
 }  // namespace
 }  // namespace kv::test
