@@ -1,5 +1,4 @@
-// The toolbar's dispatch and the commands that only open or close windows. "View picture" (key k)
-// has no command until the tiled view exists: its click only sets IgnoreNextCanvasMouse.
+// The toolbar's dispatch and the commands that only open or close windows.
 #include <QHash>
 
 #include "app/AboutBox.h"
@@ -7,6 +6,7 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/PictureFiles.h"
+#include "app/TiledView.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
 #include "platform/Guard.h"
@@ -41,6 +41,7 @@ const QHash<QString, Command>& commands() {
         {QStringLiteral("h"), [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
         {QStringLiteral("i"), [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
         {QStringLiteral("j"), [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
+        {QStringLiteral("k"), [] { program().tiledView.show(nullptr); }},
         {QStringLiteral("l"), CopyImage},
         {QStringLiteral("m"), PasteImage},
         {QStringLiteral("n"),
