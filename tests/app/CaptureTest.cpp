@@ -1,4 +1,7 @@
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "app/CaptureWindow.h"
@@ -144,6 +147,65 @@ TEST_F(Capture, ARefusedPhotographOpensNoWindowAndBringsTheMainWindowBack) {
         EXPECT_EQ(prog->MasterTile().image(), before);
         EXPECT_EQ(prog->UndoIndex, 0);
     }
+}
+
+// The real binary on a private X screen of 1024 x 768 pixels, driven with the pointer: arm the
+// capture on the toolbar, click the button that stands in for the tray icon (there is no notification
+// area), click once with the frame over the Toolbox, then save the tile through the Save dialog. The
+// toolbar's buttons sit at fixed places (16-pixel pictures from the top-left: "c" Save at x 73,
+// "n" Capturescreen at x 300); the stand-in is 40 x 40 pixels, 8 pixels in from the bottom-right.
+TEST(CaptureBinary, PastesThePixelsOfTheScreenIntoTheTile) {
+    const QString xvfbRun = QStandardPaths::findExecutable("xvfb-run");
+    for (const char* tool : {"xvfb-run", "xdotool", "import"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " missing";
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString script = QStringLiteral(R"(
+"$0" & pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+timeout 20 xdotool search --sync --onlyvisible --name '^Kelvora$' >/dev/null || exit 2
+sleep 3
+xdotool mousemove 300 15 click 1
+timeout 10 xdotool search --sync --onlyvisible --name '^Capture$' >/dev/null || exit 3
+xdotool key Return
+sleep 1
+xdotool mousemove 995 739
+sleep 0.5
+import -window root "$1/screen.png"
+xdotool click 1
+sleep 1.5
+xdotool mousemove 620 80
+sleep 0.5
+xdotool click 1
+sleep 1
+xdotool mousemove 73 15 click 1
+sleep 1.5
+xdotool type "$1/tile.bmp"
+xdotool key Return
+for i in $(seq 1 50); do [ -s "$1/tile.bmp" ] && exit 0; sleep 0.2; done
+exit 4
+)");
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    run.setProcessEnvironment(env);
+    run.start(xvfbRun, {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c", script, QStringLiteral(KELVORA_BINARY), out.path()});
+    ASSERT_TRUE(run.waitForFinished(60000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+
+    const QImage tile = QImage(out.filePath("tile.bmp")).convertToFormat(QImage::Format_RGB32);
+    const QImage screen = QImage(out.filePath("screen.png")).convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(tile.size(), QSize(122, 122));
+    ASSERT_EQ(screen.size(), QSize(1024, 768));
+    int mismatches = 0, white = 0;
+    for (int y = 0; y < 122; ++y) {
+        for (int x = 0; x < 122; ++x) {
+            mismatches += fromQRgb(tile.pixel(x, y)) != fromQRgb(screen.pixel(620 + x, 80 + y));
+            white += fromQRgb(tile.pixel(x, y)) == rgb(255, 255, 255);
+        }
+    }
+    EXPECT_EQ(mismatches, 0);
+    EXPECT_LT(white, 122 * 122);  // the tile no longer shows its starting white
 }
 
 }  // namespace kv::test
