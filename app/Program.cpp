@@ -12,6 +12,7 @@
 #include "app/TiledView.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
+#include "canvas/ToolTable.h"
 #include "canvas/ToolboxWindow.h"
 #include "canvas/ZoomWindow.h"
 
@@ -56,6 +57,11 @@ ToolboxParts Program::toolbox() {
 PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
 
 PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }
+
+void Program::applyToolDefaults() {
+    for (const ToolRow& tool : toolTable())
+        if (tool.defaultWidth != 0) DrawWidths[tool.code] = tool.defaultWidth;
+}
 
 void Program::start() { splashWindow.show(nullptr); }
 

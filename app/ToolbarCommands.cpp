@@ -6,10 +6,11 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/PictureFiles.h"
-#include "app/TiledView.h"
 #include "app/Program.h"
+#include "app/TiledView.h"
 #include "app/UndoHistory.h"
 #include "platform/Guard.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv {
 
@@ -31,20 +32,20 @@ using Command = void (*)();
 
 const QHash<QString, Command>& commands() {
     static const QHash<QString, Command> table{
-        {QStringLiteral("a"), [] { program().Show(program().newTileDialog); }},
-        {QStringLiteral("b"), OpenPictureFile},
-        {QStringLiteral("c"), SavePictureFile},
-        {QStringLiteral("d"), [] { program().Show(program().aboutBox); }},
-        {QStringLiteral("e"), [] { program().mainWindow().Quit(); }},
-        {QStringLiteral("f"), UndoStep},
-        {QStringLiteral("g"), RedoStep},
-        {QStringLiteral("h"), [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
-        {QStringLiteral("i"), [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
-        {QStringLiteral("j"), [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
-        {QStringLiteral("k"), [] { program().tiledView.show(nullptr); }},
-        {QStringLiteral("l"), CopyImage},
-        {QStringLiteral("m"), PasteImage},
-        {QStringLiteral("n"),
+        {ToolbarKey::New, [] { program().Show(program().newTileDialog); }},
+        {ToolbarKey::Open, OpenPictureFile},
+        {ToolbarKey::Save, SavePictureFile},
+        {ToolbarKey::About, [] { program().Show(program().aboutBox); }},
+        {ToolbarKey::Quit, [] { program().mainWindow().Quit(); }},
+        {ToolbarKey::Undo, UndoStep},
+        {ToolbarKey::Redo, RedoStep},
+        {ToolbarKey::ToggleTextWindow, [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
+        {ToolbarKey::ToggleOptionsWindow, [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
+        {ToolbarKey::ToggleZoomWindow, [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
+        {ToolbarKey::ViewPicture, [] { program().tiledView.show(nullptr); }},
+        {ToolbarKey::CopyImage, CopyImage},
+        {ToolbarKey::PasteImage, PasteImage},
+        {ToolbarKey::CaptureScreen,
          [] {
              Program& p = program();
              ResumeNext step;

@@ -7,6 +7,7 @@
 #include "app/CaptureWindow.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
+#include "app/ToolbarKeys.h"
 #include "platform/Screen.h"
 #include "support/TestProgram.h"
 
@@ -36,7 +37,7 @@ protected:
     }
     // Arms the capture on the toolbar and clicks the tray icon, or the button standing in for it.
     void armAndClickTray() {
-        prog->mainWindow().toolbar->click("n");
+        prog->mainWindow().toolbar->click(ToolbarKey::CaptureScreen);
         TrayIcon& tray = *prog->mainWindow().trayIcon;
         ASSERT_TRUE(tray.TrayIconVisible());
         if (auto* standIn = qobject_cast<QPushButton*>(tray.standIn()))
@@ -129,7 +130,7 @@ TEST_F(Capture, APressPastesTheFramedPartIntoAllNineTilesAsOneUndoStep) {
         expectCaptureOver();
 
         EXPECT_EQ(prog->UndoIndex, 1) << c.where;
-        prog->mainWindow().toolbar->click("f");
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         QImage white(tile.pixelWidth(), tile.pixelHeight(), QImage::Format_RGB32);
         white.fill(Qt::white);
         EXPECT_EQ(prog->MasterTile().image(), white) << c.where;

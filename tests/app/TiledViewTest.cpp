@@ -3,6 +3,7 @@
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
+#include "app/ToolbarKeys.h"
 #include "app/NewTileDialog.h"
 #include "app/TiledView.h"
 #include "platform/Screen.h"
@@ -37,7 +38,7 @@ protected:
     }
     // A new tile of the given twips, showing a picture with a colour of its own at every pixel.
     void newMarkedTile(const char* width, const char* height) {
-        prog->mainWindow().toolbar->click("a");
+        prog->mainWindow().toolbar->click(ToolbarKey::New);
         prog->newTileDialog().widthBox->setText(width);
         prog->newTileDialog().heightBox->setText(height);
         prog->newTileDialog().okButton->click();
@@ -46,7 +47,7 @@ protected:
         PropagateTile(0);
     }
     TiledView& open() {
-        prog->mainWindow().toolbar->click("k");
+        prog->mainWindow().toolbar->click(ToolbarKey::ViewPicture);
         EXPECT_TRUE(prog->tiledView.loaded());
         return prog->tiledView();
     }
@@ -102,7 +103,7 @@ TEST_F(TiledViewTest, IsAStillPictureOfTheTileWhenItOpened) {
     EXPECT_EQ(view.pictures[55]->picture(), atOpening);
 
     // "View picture" again only raises the open view, still showing its first picture.
-    prog->mainWindow().toolbar->click("k");
+    prog->mainWindow().toolbar->click(ToolbarKey::ViewPicture);
     EXPECT_EQ(&prog->tiledView(), &view);
     EXPECT_EQ(openViews(), 1);
     EXPECT_EQ(view.pictures[55]->picture(), atOpening);
