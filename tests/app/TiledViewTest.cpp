@@ -85,11 +85,13 @@ TEST_F(TiledViewTest, HundredCopiesEdgeToEdgeFromTheScreensTopLeft) {
         // What the screen shows: the tile repeated, the window's own colour beyond the copies.
         const QImage shown = view.grab().toImage();
         for (const QPoint at : {QPoint(0, 0), QPoint(w + 5, 3), QPoint(3 * w - 1, 2 * h + 7), QPoint(250, 460)}) {
-            if (at.x() < 10 * w && at.y() < 10 * h)
+            if (at.x() < 10 * w && at.y() < 10 * h) {
                 EXPECT_EQ(fromQRgb(shown.pixel(at)), markedPixel(at.x() % w, at.y() % h)) << c.width << " " << at.x() << "," << at.y();
+            }
         }
-        if (10 * h < shown.height())
+        if (10 * h < shown.height()) {
             EXPECT_EQ(shown.pixelColor(5, 10 * h + 5), view.palette().color(QPalette::Window));
+        }
     }
 }
 
