@@ -3,7 +3,7 @@
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
            libturbojpeg0-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
-           xdotool imagemagick
+           fonts-liberation desktop-file-utils xdotool imagemagick
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test deps build bench screenshot

@@ -58,10 +58,7 @@ void TiledViewOpens(benchmark::State& state, bool largest) {
     LargestTile tile;
     kv::Program& p = *tile.program;
     if (!largest) {
-        p.mainWindow().toolbar->click(kv::ToolbarKey::New);
-        p.newTileDialog().widthBox->setText("1837");
-        p.newTileDialog().heightBox->setText("1837");
-        p.newTileDialog().okButton->click();
+        kv::test::newTile(p, 1837, 1837);
     }
     for (auto _ : state) {
         p.mainWindow().toolbar->click(kv::ToolbarKey::ViewPicture);

@@ -4,10 +4,10 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
-#include "app/NewTileDialog.h"
 #include "app/TiledView.h"
 #include "platform/Screen.h"
 #include "support/TestProgram.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -38,13 +38,9 @@ protected:
     }
     // A new tile of the given twips, showing a picture with a colour of its own at every pixel.
     void newMarkedTile(const char* width, const char* height) {
-        prog->mainWindow().toolbar->click(ToolbarKey::New);
-        prog->newTileDialog().widthBox->setText(width);
-        prog->newTileDialog().heightBox->setText(height);
-        prog->newTileDialog().okButton->click();
+        newTile(*prog, width, height);
         const PictureBox& tile = prog->MasterTile();
-        prog->MasterTile().setPicture(markedPicture({tile.pixelWidth(), tile.pixelHeight()}));
-        PropagateTile(0);
+        paintTile(*prog, markedPicture({tile.pixelWidth(), tile.pixelHeight()}));
     }
     TiledView& open() {
         prog->mainWindow().toolbar->click(ToolbarKey::ViewPicture);
