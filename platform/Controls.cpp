@@ -157,6 +157,11 @@ void TextBox::setFontName(const QString& name) {
     setFont(f);
 }
 
+double TextBox::fontSize() const {
+    const QFont& f = font();
+    return f.pointSizeF() > 0 ? f.pointSizeF() : fromPixels(f.pixelSize(), ScaleMode::Points);
+}
+
 void TextBox::setFontSize(double points) {
     if (points <= 0) kv::raise(ErrInvalidProperty, QStringLiteral("TextBox.FontSize"));
     QFont f = font();

@@ -113,7 +113,7 @@ public:
     // The font the box shows its text in. An unknown family is substituted by Qt's nearest match.
     QString fontName() const { return font().family(); }
     void setFontName(const QString& name);
-    double fontSize() const { return font().pointSizeF(); }
+    double fontSize() const;          // in points, also for a font given in pixels
     void setFontSize(double points);  // error 380 for <= 0
     bool fontBold() const { return font().bold(); }
     void setFontBold(bool b);

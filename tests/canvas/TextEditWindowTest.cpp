@@ -118,6 +118,7 @@ TEST_F(TextEditWindowTest, ReopeningBringsBackTheDesignValues) {
     EXPECT_TRUE(window().isShown());
     EXPECT_EQ(textBox().text(), "ABC");
     EXPECT_EQ(textBox().font(), design);
+    EXPECT_GT(textBox().fontSize(), 0);
     EXPECT_EQ(window().sizeBox->text(), "10");
     EXPECT_EQ(window().nameBox->text(), design.family());
     for (CheckBox* box : {window().boldBox, window().italicBox, window().underlineBox}) EXPECT_EQ(box->value(), 0);
