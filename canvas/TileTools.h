@@ -17,6 +17,7 @@ public:
     void mouseDown(std::int16_t index, int button, int shift, double x, double y) override;
     void mouseMove(std::int16_t index, int button, int shift, double x, double y) override;
     void keyDown(std::int16_t index, int keyCode, int shift) override;
+    void pictureChanged(std::int16_t index) override;
     void labelMouseMove(int button, int shift, double x, double y) override;
     void labelClick() override;
     void blinkTick() override;
