@@ -116,8 +116,8 @@ void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
     for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image()); });
 }
 
-void PropagateTile(std::int16_t index) {
-    auto& tiles = program().drawWindow().tiles;
+void PropagateTile(DrawWindow& window, std::int16_t index) {
+    auto& tiles = window.tiles;
     if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image());

@@ -103,7 +103,7 @@ void CirclePress(TileEvent& e) {
         // Only the horizontal distance sets the radius.
         e.step([&] { e.tools.CircleRadius = CInt(std::abs(e.X - firstX(e))); });
         e.step([&] { e.form.tiles[0].circle(firstX(e), firstY(e), e.tools.CircleRadius, colour); });
-        e.step([&] { PropagateTile(0); });
+        e.step([&] { PropagateTile(e.form, 0); });
     });
 }
 

@@ -45,7 +45,7 @@ TEST_F(CanvasFrame, PressAndMoveReachTheToolsBranchWithItsPenInTwips) {
         // Esc drops the first point that the previous two-click tool kept.
         draw().tileKeyDown(0, 27, 0);
         master().setPicture(QImage());
-        PropagateTile(0);
+        PropagateTile(prog->drawWindow(), 0);
         prog->CurrentTool = c.tool;
         prog->DrawWidths[c.tool] = 5;
         for (const bool isPress : {true, false}) {

@@ -95,7 +95,7 @@ TEST_F(ShapeTools, BoxesAndCirclesLandInAllNineTilesInTheSecondPresssColour) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
         master().setPicture(QImage());
-        PropagateTile(0);
+        PropagateTile(prog->drawWindow(), 0);
         clickToolbox(c.button);
         twoClicks(RightButton, 0, c.first.x(), c.first.y(), 0, c.second.x(), c.second.y());
         EXPECT_EQ(pixelsIn(master(), Red), c.expected);

@@ -126,7 +126,7 @@ TEST_F(TextTool, MovingInsideTheLabelMakesItJumpUnderThePointer) {
 
 TEST_F(TextTool, ARightCommitPrintsInTheTextBoxsBackgroundColour) {
     master().line(0, 0, 1837, 1837, Green, LineFilledBox);
-    PropagateTile(0);
+    PropagateTile(prog->drawWindow(), 0);
     press(0, LeftButton, 300, 300);
     EXPECT_EQ(label().foreColor(), Blue);
     press(0, RightButton, 300, 300);
