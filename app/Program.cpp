@@ -28,6 +28,8 @@ Program::Program(Dialogs& d)
 
 Program::~Program() {
     // Child windows go before the frame that holds them.
+    for (AnyFormSlot* slot : {openPatternWindow.get(), savePatternWindow.get()})
+        if (slot) slot->unload();
     textEditWindow.unload();
     optionsWindow.unload();
     splashWindow.unload();

@@ -52,6 +52,10 @@ public:
     FormSlot<kv::SplashWindow> splashWindow;
     FormSlot<kv::OptionsWindow> optionsWindow;
     FormSlot<kv::TextEditWindow> textEditWindow;
+    // The pattern editor's "Open pattern" and "Save pattern" windows. Their classes belong to a
+    // command subsystem, which the frame does not know: the program's factory gives the slots.
+    std::unique_ptr<AnyFormSlot> openPatternWindow;
+    std::unique_ptr<AnyFormSlot> savePatternWindow;
 
     // Shows a child window inside the main window's document area.
     void Show(AnyFormSlot& slot) { slot.show(mdiArea()); }

@@ -173,7 +173,10 @@ void ComboBox::setText(const QString& t) {
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, [this] { Click.raise(); });
+    // Every change of the selection is a click, by mouse or by keys.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) Click.raise();
+    });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { DblClick.raise(); });
 }
 
@@ -194,7 +197,7 @@ void FileListBox::refresh() {
     if (path_.isEmpty()) return;
     QDir dir(path_);
     dir.setNameFilters(patterns_);
-    dir.setFilter(QDir::Files);
+    dir.setFilter(QDir::Files | QDir::NoSymLinks);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(dir.entryList());
 }
