@@ -1,12 +1,17 @@
 #pragma once
-// Takes a packed colour apart into SplitRed, SplitGreen and SplitBlue; a negative channel becomes 0.
+// Takes a packed colour apart into the state's SplitRed, SplitGreen and SplitBlue; a negative
+// channel becomes 0.
 // Beside it the grey level of a colour and the one-colour tints built from it, which the filters,
 // the pattern tints and the tinted merges share.
 #include <cstdint>
 
+#include "platform/Color.h"
+
 namespace kv {
 
-void SplitColor(std::int32_t color);
+struct FrameState;
+
+void SplitColor(FrameState& state, std::int32_t color);
 
 // The mean of three channels rounded to the nearest whole number. A sum divided by 3 leaves a third
 // or two thirds, never a half, so the rounding is down for a third and up for two thirds.
@@ -16,8 +21,8 @@ constexpr int GreyLevel(int red, int green, int blue) { return GreyLevelOfSum(re
 // The channel sum of a packed colour, its channels taken as SplitColor takes them: a negative colour
 // (the -1 read outside a picture) is black.
 constexpr int ChannelSum(std::int32_t color) {
-    if (color < 0) return 0;
-    return (color & 0xFF) + ((color >> 8) & 0xFF) + (color >> 16);
+    const Channels c = channelsOf(color);
+    return c.red + c.green + c.blue;
 }
 constexpr int GreyLevel(std::int32_t color) { return GreyLevelOfSum(ChannelSum(color)); }
 

@@ -7,6 +7,7 @@
 
 #include "app/FrameState.h"
 #include "canvas/CanvasState.h"
+#include "canvas/TileTools.h"
 #include "canvas/ToolboxParts.h"
 #include "app/ToolboxCommands.h"
 #include "platform/Dialogs.h"
@@ -40,6 +41,8 @@ public:
     Random random;
     ImageLibrary imageLibrary;
     ToolboxCommands toolboxCommands;
+    TileTools tileTools;
+    TileInput& tileInput() { return tileTools; }
     // The end-of-program statement: ends the program at once, without asking again.
     std::function<void()> EndProgram;
 
@@ -70,6 +73,9 @@ public:
     // The folder of this run's undo snapshots and staging files: private (mode 0700), never shared
     // with another copy of the program, removed when the program ends.
     QString snapshotFolder() const { return snapshots_.path(); }
+
+    // Gives each tool the pen width it starts with.
+    void applyToolDefaults();
 
     // Loads the splash, the start-up window; its load runs the whole start-up.
     void start();

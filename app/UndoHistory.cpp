@@ -7,6 +7,7 @@
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv {
 
@@ -16,8 +17,8 @@ namespace {
 void showHistoryButtons() {
     Program& p = program();
     Toolbar& bar = *p.mainWindow().toolbar;
-    bar.button(QStringLiteral("f"))->setEnabled(p.UndoIndex > 0);
-    bar.button(QStringLiteral("g"))->setEnabled(p.UndoIndex < p.UndoTop);
+    bar.button(ToolbarKey::Undo)->setEnabled(p.UndoIndex > 0);
+    bar.button(ToolbarKey::Redo)->setEnabled(p.UndoIndex < p.UndoTop);
 }
 
 void show(std::int32_t n, const QImage& snapshot) {

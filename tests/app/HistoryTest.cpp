@@ -9,6 +9,7 @@
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -41,8 +42,8 @@ class History : public ProgramTest {
         startUp();
     }
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
-    void undo() { bar().click("f"); }
-    void redo() { bar().click("g"); }
+    void undo() { bar().click(ToolbarKey::Undo); }
+    void redo() { bar().click(ToolbarKey::Redo); }
     // A tile-changing command: the snapshot first, then the whole tile in one colour.
     void edit(Color c) {
         SaveUndoSnapshot();
@@ -144,7 +145,7 @@ TEST_F(History, AChangeWithoutSnapshotAtTheNewestStateIsWhatUndoSaves) {
 
 TEST_F(History, UndoAfterNewShowsTheOldPixelsAtTheNewSize) {
     edit(red);
-    bar().click("a");
+    bar().click(ToolbarKey::New);
     prog->newTileDialog().widthBox->setText("3000");
     prog->newTileDialog().heightBox->setText("150");
     prog->newTileDialog().okButton->click();

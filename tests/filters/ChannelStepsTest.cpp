@@ -103,7 +103,7 @@ TEST_F(StepTest, YellowStepsTestGreenAgainstTheRedTheyJustMoved) {
     }
 }
 
-TEST_F(ChannelSteps, YellowStepsFromThePartsExamples) {
+TEST_F(ChannelSteps, YellowStepsNearTheChannelLimits) {
     struct Case {
         int button;
         Color before, after;
