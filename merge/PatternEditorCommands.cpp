@@ -66,8 +66,13 @@ void registerPatternEditorCommands(ToolboxCommands& commands) {
     commands.add(72, [] { program().Show(openPatternSlot()); }, openPatternPicture);
     commands.add(73, [] { program().Show(savePatternSlot()); }, savePatternPicture);
 
-    for (const TilingButton& b : tilingButtons)
-        registerTileCommand(commands, b.number, patternTilingCommand(b.lay), sampleTile());
+    for (const TilingButton& b : tilingButtons) {
+        const TileCommand onTile = patternTilingCommand(b.lay, currentPattern);
+        const TileCommand onPicture = patternTilingCommand(b.lay, samplePattern);
+        commands.add(
+            b.number, [onTile] { runTileCommand(onTile); },
+            [onPicture] { return commandPicture(onPicture, sampleTile()); });
+    }
 }
 
 }  // namespace kv

@@ -16,7 +16,6 @@ QImage blank() {
     return image;
 }
 
-QColor qColor(Color c) { return QColor::fromRgb(toQRgb(c)); }
 
 }  // namespace
 
@@ -56,24 +55,24 @@ QImage patternPicture(const PatternTexts& cells) {
 QImage openPatternPicture() {
     QImage image = blank();
     QPainter p(&image);
-    p.setPen(qColor(rgb(120, 80, 10)));
-    p.setBrush(qColor(rgb(240, 200, 90)));
+    p.setPen(toQColor(rgb(120, 80, 10)));
+    p.setBrush(toQColor(rgb(240, 200, 90)));
     p.drawRect(2, 5, 15, 11);   // the folder
     p.drawRect(2, 3, 6, 2);     // its tab
-    p.fillRect(6, 8, 8, 6, qColor(TransparentCellColor));  // a pattern inside
-    p.fillRect(8, 10, 2, 2, qColor(PictureSecond));
+    p.fillRect(6, 8, 8, 6, toQColor(TransparentCellColor));  // a pattern inside
+    p.fillRect(8, 10, 2, 2, toQColor(PictureSecond));
     return image;
 }
 
 QImage savePatternPicture() {
     QImage image = blank();
     QPainter p(&image);
-    p.setPen(qColor(rgb(20, 20, 60)));
-    p.setBrush(qColor(PictureFirst));
+    p.setPen(toQColor(rgb(20, 20, 60)));
+    p.setBrush(toQColor(PictureFirst));
     p.drawRect(2, 2, 15, 15);                               // the disk
-    p.fillRect(5, 3, 10, 5, qColor(rgb(230, 230, 230)));    // its label
-    p.fillRect(6, 11, 8, 6, qColor(TransparentCellColor));  // the pattern going in
-    p.fillRect(8, 13, 2, 2, qColor(PictureSecond));
+    p.fillRect(5, 3, 10, 5, toQColor(rgb(230, 230, 230)));    // its label
+    p.fillRect(6, 11, 8, 6, toQColor(TransparentCellColor));  // the pattern going in
+    p.fillRect(8, 13, 2, 2, toQColor(PictureSecond));
     return image;
 }
 
@@ -83,7 +82,7 @@ QImage transparentModePicture() {
         cells[k] = (k / PatternSide + k % PatternSide) % 4 < 2 ? transparentCell() : QString::number(0xFFFFFF);
     QImage image = patternPicture(cells);
     QPainter p(&image);
-    p.setPen(qColor(PictureSecond));
+    p.setPen(toQColor(PictureSecond));
     p.drawText(QRect(0, 0, Side, Side), Qt::AlignCenter, QStringLiteral("T"));
     return image;
 }
@@ -92,11 +91,11 @@ QImage getColorPicture() {
     // A dropper over a cell: the cell's colour is what it takes.
     QImage image = blank();
     QPainter p(&image);
-    p.fillRect(2, 12, 6, 6, qColor(PictureSecond));
-    p.setPen(QPen(qColor(rgb(40, 40, 40)), 2));
+    p.fillRect(2, 12, 6, 6, toQColor(PictureSecond));
+    p.setPen(QPen(toQColor(rgb(40, 40, 40)), 2));
     p.drawLine(6, 13, 15, 4);
     p.setPen(Qt::NoPen);
-    p.setBrush(qColor(PictureFirst));
+    p.setBrush(toQColor(PictureFirst));
     p.drawEllipse(13, 1, 6, 6);
     return image;
 }

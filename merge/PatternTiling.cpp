@@ -2,10 +2,6 @@
 
 #include <cmath>
 
-#include "app/PixelPass.h"
-#include "merge/PatternPictures.h"
-#include "merge/PatternTurns.h"
-
 namespace kv {
 
 namespace {
@@ -60,8 +56,7 @@ void layPattern(PictureBox& surface, const PatternTexts& cells, PatternLay lay) 
                             paintNext = !paintNext;
                         }
                         if (paint && pixel && color) {
-                            *pixel = pixelOfColor(lay == PatternLay::Merge ? averageColors(colorOfPixel(*pixel), *color)
-                                                                           : *color);
+                            *pixel = toQRgb(lay == PatternLay::Merge ? averageColors(fromQRgb(*pixel), *color) : *color);
                         }
                     }
                     if (++cursor == PatternSize) cursor = 0;
@@ -72,10 +67,8 @@ void layPattern(PictureBox& surface, const PatternTexts& cells, PatternLay lay) 
     surface.touched(image.rect());
 }
 
-TileCommand patternTilingCommand(PatternLay lay) {
-    return {[lay](FigureContext& context) {
-        layPattern(context.master, context.forPicture ? samplePattern() : currentPattern(), lay);
-    }};
+TileCommand patternTilingCommand(PatternLay lay, std::function<PatternTexts()> pattern) {
+    return {[lay, pattern](FigureContext& context) { layPattern(context.master, pattern(), lay); }};
 }
 
 }  // namespace kv
