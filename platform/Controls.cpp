@@ -174,8 +174,9 @@ void ComboBox::setText(const QString& t) {
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
     // Every change of the selection is a click, by mouse or by keys.
-    connect(this, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0) Click.raise();
+    // Focus alone makes an entry current without selecting it, so the selection is what counts.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!selectedItems().isEmpty()) Click.raise();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { DblClick.raise(); });
 }
@@ -202,7 +203,10 @@ void FileListBox::refresh() {
     addItems(dir.entryList());
 }
 
-QString FileListBox::fileName() const { return currentItem() ? currentItem()->text() : QString(); }
+QString FileListBox::fileName() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
 
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
 

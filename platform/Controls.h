@@ -142,7 +142,7 @@ public:
     void setPattern(const QString& p);    // "*.txt;*.pat"
     void refresh();
     QString fileName() const;             // the selected entry, "" when none
-    int listIndex() const { return currentRow(); }
+    int listIndex() const { return selectedItems().isEmpty() ? -1 : row(selectedItems().front()); }
     void setListIndex(int i) { setCurrentRow(i); }
     int listCount() const { return count(); }
     Event<> Click;

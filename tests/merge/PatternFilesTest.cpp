@@ -216,9 +216,11 @@ TEST_F(PatternFilesTest, AFileWithNoEntryChangesNothing) {
         EXPECT_EQ(cells(), numberedPattern());
         EXPECT_EQ(box(0), 0x00FF00);
     }
-    // Ok with nothing selected leaves everything as it is.
+    // Ok with nothing selected leaves everything as it is, even with an entry current, as focus
+    // alone makes one.
     dialogs.messages.clear();
     click(72);
+    openWindow().fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     openWindow().okButton->click();
     EXPECT_FALSE(openWindowOpen());
     EXPECT_TRUE(dialogs.messages.empty());
