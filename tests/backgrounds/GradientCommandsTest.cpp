@@ -6,9 +6,10 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 namespace {
@@ -27,12 +28,7 @@ protected:
         ProgramTest::SetUp();
         startUp();
     }
-    void newTile(const QString& width, const QString& height) {
-        prog->mainWindow().toolbar->click(ToolbarKey::New);
-        prog->newTileDialog().widthBox->setText(width);
-        prog->newTileDialog().heightBox->setText(height);
-        prog->newTileDialog().okButton->click();
-    }
+    void newTile(const QString& width, const QString& height) { test::newTile(*prog, width, height); }
     // A known picture under the figure, a solid fill that only some commands change, and the swatches.
     void prepare(Color first = grey(0), Color second = grey(255)) {
         PictureBox& master = prog->MasterTile();
@@ -44,9 +40,8 @@ protected:
         prog->toolboxWindow().secondSwatch.setBackColor(second);
     }
     void click(int button) {
-        const ToolboxCommand* command = prog->toolboxCommands.find(button);
-        ASSERT_NE(command, nullptr) << button;
-        command->click();
+        ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << button;
+        clickToolbox(button);
     }
     void expectPixels(const std::vector<Pixel>& pixels, const std::string& what) {
         for (const Pixel& p : pixels)
