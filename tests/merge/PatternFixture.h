@@ -8,6 +8,7 @@
 #include "merge/PatternFiles.h"
 #include "merge/PatternModel.h"
 #include "support/TestProgram.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -46,9 +47,8 @@ protected:
         return result;
     }
     void click(int button) {
-        const ToolboxCommand* command = prog->toolboxCommands.find(button);
-        ASSERT_NE(command, nullptr) << "button " << button;
-        command->click();
+        ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << "button " << button;
+        clickToolbox(button);
     }
     QString patternPath(const QString& name) { return PatternFolder() + name; }
 

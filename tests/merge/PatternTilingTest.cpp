@@ -1,7 +1,7 @@
 #include "PatternFixture.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
-#include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "merge/PatternTiling.h"
 
 namespace kv::test {
@@ -39,17 +39,13 @@ protected:
     PictureBox& master() { return prog->MasterTile(); }
 
     void newTile(const Size& size) {
-        prog->mainWindow().toolbar->click("a");
-        prog->newTileDialog().widthBox->setText(QString::number(size.twipsWide));
-        prog->newTileDialog().heightBox->setText(QString::number(size.twipsHigh));
-        prog->newTileDialog().okButton->click();
+        kv::test::newTile(*prog, size.twipsWide, size.twipsHigh);
         ASSERT_EQ(master().pixelWidth(), size.pixelsWide);
         ASSERT_EQ(master().pixelHeight(), size.pixelsHigh);
         QImage old(size.pixelsWide, size.pixelsHigh, QImage::Format_RGB32);
         for (int y = 0; y < old.height(); ++y)
             for (int x = 0; x < old.width(); ++x) old.setPixel(x, y, toQRgb(oldPixel(x, y)));
-        master().setPicture(old);
-        PropagateTile(0);
+        paintTile(*prog, old);
     }
 
     // The click, with what every tiling leaves: one undo step more and the nine tiles alike.
@@ -96,7 +92,7 @@ TEST_F(PatternTilingTest, DrawAndMergeLayTheCellsUprightFromTheTopLeft) {
             return cell ? averageColors(oldPixel(x, y), *cell) : oldPixel(x, y);
         }));
         // One undo step brings back the picture.
-        prog->mainWindow().toolbar->click("f");
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         EXPECT_TRUE(matches(oldPixel));
         EXPECT_TRUE(tilesAlike(*prog));
     }
