@@ -173,8 +173,8 @@ void ComboBox::setText(const QString& t) {
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
-    // Every change of the selection is a click, by mouse or by keys.
-    // Focus alone makes an entry current without selecting it, so the selection is what counts.
+    // Every change of the selection is a click, by mouse or by keys. Focus alone makes an entry
+    // current without selecting it, so the selection is what counts.
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         if (!selectedItems().isEmpty()) Click.raise();
     });
@@ -198,7 +198,7 @@ void FileListBox::refresh() {
     if (path_.isEmpty()) return;
     QDir dir(path_);
     dir.setNameFilters(patterns_);
-    dir.setFilter(QDir::Files | QDir::NoSymLinks);
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(dir.entryList());
 }

@@ -130,7 +130,7 @@ private:
     bool picking_ = false;
 };
 
-// The regular files of a folder, symbolic links left out. Click comes with every change of the
+// The regular files of a folder, those whose names start with a dot included, symbolic links left out. Click comes with every change of the
 // selection, by mouse, keys or program.
 class FileListBox : public QListWidget {
     Q_OBJECT

@@ -230,12 +230,13 @@ TEST_F(PatternFilesTest, AFileWithNoEntryChangesNothing) {
 TEST_F(PatternFilesTest, TheListShowsRegularFilesOnly) {
     plant("b", "\"T\"\r\n");
     plant("a", "\"T\"\r\n");
+    plant(".dot", "\"T\"\r\n");  // a plain name the save takes
     ASSERT_TRUE(QDir().mkdir(patternPath("sub")));
     ASSERT_TRUE(QFile::link(patternPath("a"), patternPath("alias")));
     click(72);
     QStringList shown;
     for (int i = 0; i < openWindow().fileList->listCount(); ++i) shown += openWindow().fileList->item(i)->text();
-    EXPECT_EQ(shown, (QStringList{"a", "b"}));
+    EXPECT_EQ(shown, (QStringList{".dot", "a", "b"}));
 }
 
 TEST_F(PatternFilesTest, AFolderThatCannotBeMadeListsNothing) {
