@@ -48,7 +48,8 @@ void OpenPatternWindow::okClick() {
         if (const auto cells = readPatternFile(PatternFolder() + name)) {
             setCurrentPattern(*cells);
         } else {
-            program().dialogs.msgBox(QStringLiteral("Error: cannot open ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
+            program().dialogs.msgBox(QStringLiteral("Error: cannot open ") + name, MsgOkOnly,
+                                     QStringLiteral("Kelvora"));
         }
     }
     openPatternSlot().unload();

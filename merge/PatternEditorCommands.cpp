@@ -38,7 +38,9 @@ struct TilingButton {
 };
 
 constexpr TilingButton tilingButtons[] = {
-    {67, PatternLay::Draw}, {68, PatternLay::Merge}, {57, PatternLay::ByPixels},
+    {67, PatternLay::Draw},
+    {68, PatternLay::Merge},
+    {57, PatternLay::ByPixels},
 };
 
 }  // namespace
@@ -63,8 +65,10 @@ void registerPatternEditorCommands(ToolboxCommands& commands) {
             b.number, [tint = b.tint] { setCurrentPattern(tinted(currentPattern(), tint)); },
             [tint = b.tint] { return patternPicture(tinted(samplePattern(), tint)); });
 
-    commands.add(72, [] { program().Show(openPatternSlot()); }, openPatternPicture);
-    commands.add(73, [] { program().Show(savePatternSlot()); }, savePatternPicture);
+    commands.add(
+        72, [] { program().Show(openPatternSlot()); }, openPatternPicture);
+    commands.add(
+        73, [] { program().Show(savePatternSlot()); }, savePatternPicture);
 
     for (const TilingButton& b : tilingButtons) {
         const TileCommand onTile = patternTilingCommand(b.lay, currentPattern);

@@ -9,8 +9,7 @@
 namespace kv {
 
 QString PatternFolder() {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-           QStringLiteral("/Kelvora/patterns/");
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kelvora/patterns/");
 }
 
 bool makePatternFolder() { return QDir().mkpath(PatternFolder()); }

@@ -16,7 +16,6 @@ QImage blank() {
     return image;
 }
 
-
 }  // namespace
 
 PatternTexts samplePattern() {
@@ -25,10 +24,10 @@ PatternTexts samplePattern() {
     auto paint = [&](int row, int col) {
         cells[PatternSide * row + col] = QString::number(rgb(40 + 18 * row, 90 + 12 * col, 200 - 10 * row));
     };
-    for (int row = 1; row <= 10; ++row) paint(row, 2);                 // the stem
-    for (int col = 3; col <= 9; ++col) paint(1, col);                  // the top bar
-    for (int col = 3; col <= 7; ++col) paint(5, col);                  // the middle bar
-    cells[PatternSide * 10 + 10] = QString::number(PictureSecond);     // a dot in the far corner
+    for (int row = 1; row <= 10; ++row) paint(row, 2);              // the stem
+    for (int col = 3; col <= 9; ++col) paint(1, col);               // the top bar
+    for (int col = 3; col <= 7; ++col) paint(5, col);               // the middle bar
+    cells[PatternSide * 10 + 10] = QString::number(PictureSecond);  // a dot in the far corner
     return cells;
 }
 
@@ -57,8 +56,8 @@ QImage openPatternPicture() {
     QPainter p(&image);
     p.setPen(toQColor(rgb(120, 80, 10)));
     p.setBrush(toQColor(rgb(240, 200, 90)));
-    p.drawRect(2, 5, 15, 11);   // the folder
-    p.drawRect(2, 3, 6, 2);     // its tab
+    p.drawRect(2, 5, 15, 11);                                // the folder
+    p.drawRect(2, 3, 6, 2);                                  // its tab
     p.fillRect(6, 8, 8, 6, toQColor(TransparentCellColor));  // a pattern inside
     p.fillRect(8, 10, 2, 2, toQColor(PictureSecond));
     return image;
@@ -69,7 +68,7 @@ QImage savePatternPicture() {
     QPainter p(&image);
     p.setPen(toQColor(rgb(20, 20, 60)));
     p.setBrush(toQColor(PictureFirst));
-    p.drawRect(2, 2, 15, 15);                               // the disk
+    p.drawRect(2, 2, 15, 15);                                 // the disk
     p.fillRect(5, 3, 10, 5, toQColor(rgb(230, 230, 230)));    // its label
     p.fillRect(6, 11, 8, 6, toQColor(TransparentCellColor));  // the pattern going in
     p.fillRect(8, 13, 2, 2, toQColor(PictureSecond));

@@ -17,8 +17,7 @@ int lastStep(double side) { return static_cast<int>(std::lround(static_cast<floa
 }  // namespace
 
 Color averageColors(Color a, Color b) {
-    return rgb(halfToEven(redOf(a) + redOf(b)), halfToEven(greenOf(a) + greenOf(b)),
-               halfToEven(blueOf(a) + blueOf(b)));
+    return rgb(halfToEven(redOf(a) + redOf(b)), halfToEven(greenOf(a) + greenOf(b)), halfToEven(blueOf(a) + blueOf(b)));
 }
 
 void layPattern(PictureBox& surface, const PatternTexts& cells, PatternLay lay) {
@@ -56,7 +55,8 @@ void layPattern(PictureBox& surface, const PatternTexts& cells, PatternLay lay) 
                             paintNext = !paintNext;
                         }
                         if (paint && pixel && color) {
-                            *pixel = toQRgb(lay == PatternLay::Merge ? averageColors(fromQRgb(*pixel), *color) : *color);
+                            *pixel =
+                                toQRgb(lay == PatternLay::Merge ? averageColors(fromQRgb(*pixel), *color) : *color);
                         }
                     }
                     if (++cursor == PatternSize) cursor = 0;

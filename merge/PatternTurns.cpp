@@ -16,11 +16,16 @@ constexpr int Last = PatternSide - 1;
 
 TurnRule ruleOf(PatternTurn turn) {
     switch (turn) {
-        case PatternTurn::Left90: return {0, 1, 0, -1, 0, Last};
-        case PatternTurn::Right90: return {0, -1, Last, 1, 0, 0};
-        case PatternTurn::Half: return {-1, 0, Last, 0, -1, Last};
-        case PatternTurn::MirrorV: return {-1, 0, Last, 0, 1, 0};
-        case PatternTurn::MirrorH: return {1, 0, 0, 0, -1, Last};
+        case PatternTurn::Left90:
+            return {0, 1, 0, -1, 0, Last};
+        case PatternTurn::Right90:
+            return {0, -1, Last, 1, 0, 0};
+        case PatternTurn::Half:
+            return {-1, 0, Last, 0, -1, Last};
+        case PatternTurn::MirrorV:
+            return {-1, 0, Last, 0, 1, 0};
+        case PatternTurn::MirrorH:
+            return {1, 0, 0, 0, -1, Last};
     }
     return {1, 0, 0, 0, 1, 0};
 }

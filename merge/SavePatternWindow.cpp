@@ -26,15 +26,16 @@ SavePatternWindow::SavePatternWindow()
 void SavePatternWindow::okClick() {
     Program& p = program();
     const QString name = nameBox->text();
-    auto refuse = [&] { p.dialogs.msgBox(QStringLiteral("Error: cannot write ") + name, MsgOkOnly, QStringLiteral("Kelvora")); };
+    auto refuse = [&] {
+        p.dialogs.msgBox(QStringLiteral("Error: cannot write ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
+    };
     makePatternFolder();
     if (!isPlainPatternName(name)) return refuse();
     const QString path = PatternFolder() + name;
     const QFileInfo entry(path);
     if (entry.isSymLink() || (entry.exists() && !entry.isFile())) return refuse();
-    if (entry.exists() &&
-        p.dialogs.msgBox(QStringLiteral("This file already exists. Do you want to save anyway?"), MsgYesNo,
-                         QStringLiteral("File Error")) == MsgNo)
+    if (entry.exists() && p.dialogs.msgBox(QStringLiteral("This file already exists. Do you want to save anyway?"),
+                                           MsgYesNo, QStringLiteral("File Error")) == MsgNo)
         return;
     try {
         writePatternFile(path, currentPattern());

@@ -130,8 +130,8 @@ private:
     bool picking_ = false;
 };
 
-// The regular files of a folder, those whose names start with a dot included, symbolic links left out. Click comes with every change of the
-// selection, by mouse, keys or program.
+// The regular files of a folder, names starting with a dot included, symbolic links left out.
+// Click comes with every change of the selection, by mouse, keys or program.
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:

@@ -12,10 +12,10 @@ struct CellClick {
     const char* name;
     Mode mode;
     int button;
-    QString before;      // cell 5's text before the click
-    QString after;       // and after it
-    Color box;           // cell 5's box after the click; Unchanged when it keeps its colour
-    Color firstSwatch;   // the first swatch after the click
+    QString before;     // cell 5's text before the click
+    QString after;      // and after it
+    Color box;          // cell 5's box after the click; Unchanged when it keeps its colour
+    Color firstSwatch;  // the first swatch after the click
 };
 
 constexpr Color Unchanged = 0x123456;
@@ -115,10 +115,22 @@ TEST_F(PatternEditorTest, FillUsesTheSecondColourOrTransparency) {
 
 TEST(CellColor, TakesOnlyPlainDigitsWithinTwentyFourBits) {
     const std::pair<QString, std::optional<Color>> cases[] = {
-        {"0", 0},           {"255", 255},          {"16777215", 0xFFFFFF}, {"000000000000000007", 7},
-        {" 12\t", 12},      {"16777216", {}},      {"-1", {}},             {"+5", {}},
-        {"1.0", {}},        {"1e3", {}},           {"", {}},               {"T", {}},
-        {" ", {}},          {"12 3", {}},          {"\xD9\xA3", {}},       {"99999999999999999999", {}},
+        {"0", 0},
+        {"255", 255},
+        {"16777215", 0xFFFFFF},
+        {"000000000000000007", 7},
+        {" 12\t", 12},
+        {"16777216", {}},
+        {"-1", {}},
+        {"+5", {}},
+        {"1.0", {}},
+        {"1e3", {}},
+        {"", {}},
+        {"T", {}},
+        {" ", {}},
+        {"12 3", {}},
+        {"\xD9\xA3", {}},
+        {"99999999999999999999", {}},
     };
     for (const auto& [text, color] : cases) EXPECT_EQ(cellColor(text), color) << text.toStdString();
 }

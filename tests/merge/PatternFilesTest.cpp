@@ -1,7 +1,7 @@
+#include <unistd.h>
 #include <QFile>
 #include <QMdiArea>
 #include <QTest>
-#include <unistd.h>
 
 #include "PatternFixture.h"
 #include "app/MainWindow.h"
@@ -129,8 +129,20 @@ TEST_F(PatternFilesTest, RefusedNamesWriteNothingAndKeepTheWindowOpen) {
     ASSERT_TRUE(QFile::link(outside, patternPath("link")));
     ASSERT_TRUE(QFile::link(workDir.filePath("gone"), patternPath("dangling")));
     const QString names[] = {
-        "", ".", "..", "a/b", "../escape", "a\\b", QString("a") + QChar(1), "a\tb", QString("a") + QChar(0x7F),
-        QString(256, 'n'), QString(128, QChar(0xE9)), "folder", "link", "dangling",
+        "",
+        ".",
+        "..",
+        "a/b",
+        "../escape",
+        "a\\b",
+        QString("a") + QChar(1),
+        "a\tb",
+        QString("a") + QChar(0x7F),
+        QString(256, 'n'),
+        QString(128, QChar(0xE9)),
+        "folder",
+        "link",
+        "dangling",
     };
     for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
@@ -184,9 +196,13 @@ TEST_F(PatternFilesTest, OpenReadsWhatAFileHolds) {
         {"one line", "\"T\"\r\n", [](int) { return QString("T"); }},
         {"short", "\"1\"\r\n\"2\"\r\n\"3\"\r\n", [](int k) { return QString::number(k < 3 ? k + 1 : 3); }},
         {"LF only", "\"5\"\n\"T\"\n", [](int k) { return QString(k == 0 ? "5" : "T"); }},
-        {"unquoted", "5\r\n  T  \r\n6,7\r\n", [](int k) { return QString(k == 0 ? "5" : k == 1 ? "T" : k == 2 ? "6" : "7"); }},
+        {"unquoted", "5\r\n  T  \r\n6,7\r\n",
+         [](int k) {
+             return QString(k == 0 ? "5" : k == 1 ? "T" : k == 2 ? "6" : "7");
+         }},
         {"blank lines", "\r\n  \r\n\"5\"\r\n\t\r\n\r\n\"T\"\r\n", [](int k) { return QString(k == 0 ? "5" : "T"); }},
-        {"long entry", '"' + longEntry + "\"\r\n\"T\"\r\n", [](int k) { return k == 0 ? QString(4096, '7') : QString("T"); }},
+        {"long entry", '"' + longEntry + "\"\r\n\"T\"\r\n",
+         [](int k) { return k == 0 ? QString(4096, '7') : QString("T"); }},
         {"more than 144", linesOf(numberedPattern()) + "\"9\"\r\n", [](int k) { return QString::number(1000 + k); }},
     };
     for (const FileCase& c : cases) {

@@ -22,11 +22,21 @@ PatternTexts mixedPattern() {
     PatternTexts cells;
     for (int k = 0; k < PatternSize; ++k) {
         switch (k % 5) {
-            case 0: cells[k] = "T"; break;
-            case 1: cells[k] = QString::number(rgb(k, 255 - k, 3 * k % 256)); break;
-            case 2: cells[k] = k % 3 ? "" : "0"; break;
-            case 3: cells[k] = k % 2 ? "bad" : QString::number(0xFFFFFF); break;
-            default: cells[k] = QString::number(rgb(255, 0, 0)); break;
+            case 0:
+                cells[k] = "T";
+                break;
+            case 1:
+                cells[k] = QString::number(rgb(k, 255 - k, 3 * k % 256));
+                break;
+            case 2:
+                cells[k] = k % 3 ? "" : "0";
+                break;
+            case 3:
+                cells[k] = k % 2 ? "bad" : QString::number(0xFFFFFF);
+                break;
+            default:
+                cells[k] = QString::number(rgb(255, 0, 0));
+                break;
         }
     }
     return cells;
@@ -62,8 +72,8 @@ protected:
         for (int y = 0; y < master().pixelHeight(); ++y)
             for (int x = 0; x < master().pixelWidth(); ++x)
                 if (master().pixel(x, y) != expected(x, y))
-                    return ::testing::AssertionFailure()
-                           << "(" << x << ", " << y << ") is " << master().pixel(x, y) << ", expected " << expected(x, y);
+                    return ::testing::AssertionFailure() << "(" << x << ", " << y << ") is " << master().pixel(x, y)
+                                                         << ", expected " << expected(x, y);
         return ::testing::AssertionSuccess();
     }
 };

@@ -10,12 +10,12 @@ struct TurnCase {
 };
 
 const TurnCase turnCases[] = {
-    {96, [](int r, int c) { return 12 * c + 11 - r; }},         // "Rotate left 90°"
-    {97, [](int r, int c) { return 12 * (11 - c) + r; }},       // "Rotate right 90°"
-    {101, [](int r, int c) { return 143 - (12 * r + c); }},     // "Rotate left 180°"
-    {100, [](int r, int c) { return 143 - (12 * r + c); }},     // "Rotate right 180°"
-    {99, [](int r, int c) { return 12 * (11 - r) + c; }},       // "Mirror V"
-    {98, [](int r, int c) { return 12 * r + 11 - c; }},         // "Mirror H"
+    {96, [](int r, int c) { return 12 * c + 11 - r; }},      // "Rotate left 90°"
+    {97, [](int r, int c) { return 12 * (11 - c) + r; }},    // "Rotate right 90°"
+    {101, [](int r, int c) { return 143 - (12 * r + c); }},  // "Rotate left 180°"
+    {100, [](int r, int c) { return 143 - (12 * r + c); }},  // "Rotate right 180°"
+    {99, [](int r, int c) { return 12 * (11 - r) + c; }},    // "Mirror V"
+    {98, [](int r, int c) { return 12 * r + 11 - c; }},      // "Mirror H"
 };
 
 }  // namespace
@@ -43,8 +43,8 @@ TEST_F(PatternEditorTest, EachTurnMovesEveryCellByItsRule) {
 }
 
 TEST_F(PatternEditorTest, TurnsComeBackToWhereTheyStarted) {
-    const std::vector<std::vector<int>> roundTrips{
-        {96, 96, 96, 96}, {97, 97, 97, 97}, {96, 97}, {101, 101}, {100, 101}, {99, 99}, {98, 98}};
+    const std::vector<std::vector<int>> roundTrips{{96, 96, 96, 96}, {97, 97, 97, 97}, {96, 97}, {101, 101},
+                                                   {100, 101},       {99, 99},         {98, 98}};
     for (const auto& clicks : roundTrips) {
         setCells(numberedPattern());
         for (int button : clicks) click(button);
