@@ -2,6 +2,7 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
+#include "merge/PatternPictures.h"
 #include "merge/PatternTiling.h"
 
 namespace kv::test {
@@ -166,6 +167,23 @@ TEST_F(PatternTilingTest, ATilingLeavesTheCanvasClickStateAlone) {
     prog->ShapeStepOrCellIndex = 0;
     click(67);
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
+}
+
+TEST_F(PatternTilingTest, EachButtonPictureShowsItsOwnResultAndTouchesNothing) {
+    const auto undoIndex = prog->UndoIndex;
+    const QImage tileBefore = master().image();
+    std::vector<QImage> pictures;
+    for (int button : {67, 68, 57, 96, 97, 99, 98, 74, 79}) {
+        pictures.push_back(prog->toolboxCommands.find(button)->picture());
+        EXPECT_EQ(pictures.back().size(), QSize(20, 20)) << button;
+    }
+    // The tilings lay a sample pattern of their own, not the program's transparent one.
+    for (int i = 0; i < 3; ++i) EXPECT_NE(pictures[i].convertToFormat(QImage::Format_RGB32), sampleTile()) << i;
+    for (std::size_t i = 0; i < pictures.size(); ++i)
+        for (std::size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
+    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(master().image(), tileBefore);
+    EXPECT_EQ(cells(), allCells("T"));
 }
 
 }  // namespace kv::test
