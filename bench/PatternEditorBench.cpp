@@ -12,7 +12,7 @@
 namespace {
 
 // Every cell coloured, each a different colour.
-void colourEveryCell(kv::Program& program) {
+void colorEveryCell(kv::Program& program) {
     for (int k = 0; k < 144; ++k) program.PatternCells[k] = QString::number(kv::rgb(k, 255 - k, 2 * k % 256));
 }
 
@@ -23,7 +23,7 @@ struct PrivatePatternFolder {
 
 void TilingOnLargestTile(benchmark::State& state, int number) {
     kv::bench::LargestTile tile;
-    colourEveryCell(*tile.program);
+    colorEveryCell(*tile.program);
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(number);
     for (auto _ : state) {
         tile.program->UndoIndex = 0;
@@ -34,7 +34,7 @@ void TilingOnLargestTile(benchmark::State& state, int number) {
 void SavePattern(benchmark::State& state) {
     PrivatePatternFolder folder;
     kv::bench::LargestTile tile;
-    colourEveryCell(*tile.program);
+    colorEveryCell(*tile.program);
     for (auto _ : state) {
         tile.dialogs.msgBoxAnswers.push_back(kv::MsgYes);  // the overwrite question after the first save
         tile.program->toolboxCommands.find(73)->click();
@@ -46,7 +46,7 @@ void SavePattern(benchmark::State& state) {
 void OpenPattern(benchmark::State& state) {
     PrivatePatternFolder folder;
     kv::bench::LargestTile tile;
-    colourEveryCell(*tile.program);
+    colorEveryCell(*tile.program);
     tile.program->toolboxCommands.find(73)->click();
     kv::savePatternSlot()().nameBox->setText(QStringLiteral("bench"));
     kv::savePatternSlot()().okButton->click();

@@ -26,7 +26,7 @@ using PatternTexts = std::array<QString, PatternSize>;
 std::optional<Color> cellColor(const QString& text);
 
 // Whether the tiling counts the cell: neither "T" nor empty.
-inline bool isColouredCell(const QString& text) { return !text.isEmpty() && text != transparentCell(); }
+inline bool isColoredCell(const QString& text) { return !text.isEmpty() && text != transparentCell(); }
 
 // The box shows the cell: its colour, the transparent colour for "T", and for any other text the
 // colour it showed before.

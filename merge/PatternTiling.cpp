@@ -23,10 +23,10 @@ Color averageColors(Color a, Color b) {
 void layPattern(PictureBox& surface, const PatternTexts& cells, PatternLay lay) {
     surface.setDrawWidth(1);
     surface.setScaleMode(ScaleMode::Pixels);
-    std::array<bool, PatternSize> coloured;
+    std::array<bool, PatternSize> colored;
     std::array<std::optional<Color>, PatternSize> colors;
     for (int k = 0; k < PatternSize; ++k) {
-        coloured[k] = isColouredCell(cells[k]);
+        colored[k] = isColoredCell(cells[k]);
         colors[k] = cellColor(cells[k]);
     }
     QImage& image = surface.bits();
@@ -46,7 +46,7 @@ void layPattern(PictureBox& surface, const PatternTexts& cells, PatternLay lay) 
         for (int b = 0; b <= lastColumn; ++b) {
             for (int c = 0; c < PatternSide; ++c) {
                 for (int d = 0; d < PatternSide; ++d) {
-                    if (coloured[cursor]) {
+                    if (colored[cursor]) {
                         const std::optional<Color>& color = colors[cursor];
                         QRgb* pixel = pixelAt(PatternSide * b + d, PatternSide * a + c);
                         bool paint = true;

@@ -66,7 +66,7 @@ TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
     }
 }
 
-TEST_F(PatternEditorTest, BlackIsAColourNotTransparency) {
+TEST_F(PatternEditorTest, BlackIsAColorNotTransparency) {
     toolbox().firstSwatch.setBackColor(0);
     prog->toolboxCommands.cellMouseUp(0, LeftButton);
     EXPECT_EQ(cell(0), "0");
@@ -97,7 +97,7 @@ TEST_F(PatternEditorTest, TheToolboxControlsReachTheEditor) {
     EXPECT_EQ(toolbox().getColorBox->toolTip(), "Get color");
 }
 
-TEST_F(PatternEditorTest, FillUsesTheSecondColourOrTransparency) {
+TEST_F(PatternEditorTest, FillUsesTheSecondColorOrTransparency) {
     toolbox().secondSwatch.setBackColor(0xFFFFFF);
     click(69);
     for (int k = 0; k < PatternSize; ++k) {

@@ -110,7 +110,7 @@ TEST_F(PatternTilingTest, DrawAndMergeLayTheCellsUprightFromTheTopLeft) {
     EXPECT_EQ(cells(), pattern);
 }
 
-TEST_F(PatternTilingTest, MergeByPixelsPaintsEveryOtherColouredCell) {
+TEST_F(PatternTilingTest, MergeByPixelsPaintsEveryOtherColoredCell) {
     newTile(NotMultipleOf12);
     const Color c = rgb(9, 99, 199);
     // Every cell coloured: odd columns of each tile painted, even ones kept.

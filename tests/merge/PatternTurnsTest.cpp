@@ -52,7 +52,7 @@ TEST_F(PatternEditorTest, TurnsComeBackToWhereTheyStarted) {
     }
 }
 
-TEST_F(PatternEditorTest, TextThatIsNoColourMovesButItsNewBoxKeepsItsColour) {
+TEST_F(PatternEditorTest, TextThatIsNoColorMovesButItsNewBoxKeepsItsColor) {
     PatternTexts pattern = allCells("T");
     pattern[0] = "bad";
     pattern[1] = "";
@@ -67,7 +67,7 @@ TEST_F(PatternEditorTest, TextThatIsNoColourMovesButItsNewBoxKeepsItsColour) {
     EXPECT_EQ(box(0), TransparentCellColor);
 }
 
-TEST_F(PatternEditorTest, EachTintShadesTheColouredCellsOnly) {
+TEST_F(PatternEditorTest, EachTintShadesTheColoredCellsOnly) {
     struct TintCase {
         int button;
         Color (*tint)(int a);
@@ -78,10 +78,10 @@ TEST_F(PatternEditorTest, EachTintShadesTheColouredCellsOnly) {
         {79, [](int a) { return rgb(a, a, a); }}, {78, [](int a) { return rgb(a, 0, a); }},
     };
     // Grey levels: white 255, (1, 0, 0) rounds down to 0, (1, 1, 0) up to 1, (10, 20, 60) is 30.
-    const std::pair<Color, int> colours[] = {
+    const std::pair<Color, int> colors[] = {
         {0xFFFFFF, 255}, {rgb(1, 0, 0), 0}, {rgb(1, 1, 0), 1}, {rgb(10, 20, 60), 30}};
     PatternTexts pattern = allCells("T");
-    for (int i = 0; i < 4; ++i) pattern[i] = QString::number(colours[i].first);
+    for (int i = 0; i < 4; ++i) pattern[i] = QString::number(colors[i].first);
     pattern[4] = "";
     pattern[5] = "-5";
     pattern[6] = "x1";
@@ -91,8 +91,8 @@ TEST_F(PatternEditorTest, EachTintShadesTheColouredCellsOnly) {
         for (int k = 4; k < 7; ++k) toolbox().patternCells[k].setBackColor(0x010203);
         click(t.button);
         for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(cell(i), QString::number(t.tint(colours[i].second))) << i;
-            EXPECT_EQ(box(i), t.tint(colours[i].second)) << i;
+            EXPECT_EQ(cell(i), QString::number(t.tint(colors[i].second))) << i;
+            EXPECT_EQ(box(i), t.tint(colors[i].second)) << i;
         }
         for (int k = 4; k < 7; ++k) {
             EXPECT_EQ(cell(k), pattern[k]);
