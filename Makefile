@@ -4,7 +4,7 @@
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
            libturbojpeg0-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
-           fonts-liberation desktop-file-utils
+           fonts-liberation desktop-file-utils xdotool imagemagick
 # Only `make fuzz` needs these; CI does not install them.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_TARGETS = picture_loader bmp_header gif_path numbers

@@ -4,10 +4,12 @@
 #include <QDir>
 
 #include "app/AboutBox.h"
+#include "app/CaptureWindow.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/SplashWindow.h"
+#include "app/TiledView.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
 #include "canvas/ToolTable.h"
@@ -31,6 +33,8 @@ Program::~Program() {
     // Child windows go before the frame that holds them.
     for (AnyFormSlot* slot : {openPatternWindow.get(), savePatternWindow.get()})
         if (slot) slot->unload();
+    tiledView.unload();
+    captureWindow.unload();
     textEditWindow.unload();
     optionsWindow.unload();
     splashWindow.unload();
