@@ -3,6 +3,7 @@
 #include "backgrounds/gradient/GradientCommands.h"
 #include "backgrounds/pattern/PatternCommands.h"
 #include "filters/FilterCommands.h"
+#include "merge/MergeCommands.h"
 
 namespace kv {
 
@@ -11,6 +12,7 @@ std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
     registerGradientCommands(program->toolboxCommands);
     registerPatternCommands(program->toolboxCommands);
     registerFilterCommands(program->toolboxCommands);
+    registerMergeCommands(program->toolboxCommands);
     return program;
 }
 

@@ -22,6 +22,7 @@ void runTileCommand(const TileCommand& command) {
                           [&p](Color color) { SplitColor(p, color); },
                           [&p] { p.random.randomize(); }};
     step([&] { command.figure(context); });
+    if (context.stopped) return;
     switch (command.close) {
         case CloseCopy::FromMaster:
             for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image()); });
