@@ -39,8 +39,14 @@ MergePicture::MergePicture(const QImage& picture, int boxWidth, int boxHeight) {
     if (picture.isNull() || boxWidth <= 0 || boxHeight <= 0) return;
     box_ = QImage(boxWidth, boxHeight, QImage::Format_RGB32);
     box_.fill(toQRgb(MergeBoxBackColor));
-    QPainter painter(&box_);
-    painter.drawImage(0, 0, overBackground(picture));
+    {
+        QPainter painter(&box_);
+        painter.drawImage(0, 0, overBackground(picture));
+    }
+    bits_ = box_.constBits();
+    stride_ = box_.bytesPerLine();
+    width_ = boxWidth;
+    height_ = boxHeight;
 }
 
 void showMergePicture(const ToolboxParts& toolbox, const QImage& picture) {

@@ -22,13 +22,18 @@ public:
 
     bool loaded() const { return !box_.isNull(); }
     // The colour at (x, y) in the box's pixels; NoColor outside the box or while none is loaded.
+    // Read once a pixel of a pass, so it keeps the box's bits at hand.
     Color colorAt(int x, int y) const {
-        if (x < 0 || y < 0 || x >= box_.width() || y >= box_.height()) return NoColor;
-        return colorOfPixel(reinterpret_cast<const QRgb*>(box_.constScanLine(y))[x]);
+        if (x < 0 || y < 0 || x >= width_ || y >= height_) return NoColor;
+        return colorOfPixel(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]);
     }
 
 private:
     QImage box_;  // what the box shows: its background with the picture over its top-left corner
+    const uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int width_ = 0;
+    int height_ = 0;
 };
 
 // Makes `picture` the Toolbox's merge picture: composed over the box's background where it is
