@@ -25,7 +25,7 @@ void runTileCommand(const TileCommand& command) {
     if (context.stopped) return;
     switch (command.close) {
         case CloseCopy::FromMaster:
-            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image()); });
+            CopyMasterIntoTiles(p.drawWindow(), step);
             break;
         case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
         case CloseCopy::None: break;

@@ -32,10 +32,6 @@ void Command55_Click(FigureContext& context) {
     }
 }
 
-struct Channels {
-    int red = 0, green = 0, blue = 0;
-};
-
 // The master tile's pixels as the blur samples them: a point outside the picture counts as black.
 class Samples {
 public:
@@ -43,8 +39,7 @@ public:
         : image_(image), bits_(image.constBits()), stride_(image.bytesPerLine()) {}
     Channels at(int x, int y) const {
         if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return {};
-        const QRgb c = reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x];
-        return {qRed(c), qGreen(c), qBlue(c)};
+        return channelsOf(fromQRgb(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]));
     }
 
 private:
