@@ -5,13 +5,11 @@
 #include <functional>
 
 #include "app/DrawWindow.h"
-#include "app/MainWindow.h"
-#include "app/NewTileDialog.h"
 #include "app/Program.h"
-#include "app/ToolbarKeys.h"
 #include "merge/MergePicture.h"
 #include "platform/Files.h"
 #include "support/TestProgram.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -38,17 +36,11 @@ protected:
     }
 
     // Sets the tile size through the "New" dialog, in twips.
-    void newTile(int widthTwips, int heightTwips) {
-        prog->mainWindow().toolbar->click(ToolbarKey::New);
-        prog->newTileDialog().widthBox->setText(QString::number(widthTwips));
-        prog->newTileDialog().heightBox->setText(QString::number(heightTwips));
-        prog->newTileDialog().okButton->click();
-    }
+    void newTile(int widthTwips, int heightTwips) { test::newTile(*prog, widthTwips, heightTwips); }
 
     void paintTile(const PixelRule& colorAt) {
-        PictureBox& master = prog->MasterTile();
-        master.setPicture(paintedPicture(master.pixelWidth(), master.pixelHeight(), colorAt));
-        PropagateTile(0);
+        const PictureBox& master = prog->MasterTile();
+        test::paintTile(*prog, paintedPicture(master.pixelWidth(), master.pixelHeight(), colorAt));
     }
 
     // Opens the file through the button, the dialog answering with its name.

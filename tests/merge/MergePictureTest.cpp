@@ -1,5 +1,6 @@
 #include <QFile>
 
+#include "app/MainWindow.h"
 #include "merge/BlendColors.h"
 #include "merge/MergeFixture.h"
 #include "support/TestFiles.h"
