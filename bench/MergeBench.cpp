@@ -34,8 +34,8 @@ struct Button {
 };
 
 const Button buttons[] = {
-    {"BlendMerge/58", 58},  {"AlternatingMerge/66", 66}, {"MergeBlue/84", 84},   {"MergeRed/88", 88},
-    {"MergeGreen/89", 89},  {"MergeYellow/87", 87},      {"MergeGray/85", 85},   {"MergePurple/86", 86},
+    {"BlendMerge/58", 58}, {"AlternatingMerge/66", 66}, {"MergeBlue/84", 84}, {"MergeRed/88", 88},
+    {"MergeGreen/89", 89}, {"MergeYellow/87", 87},      {"MergeGray/85", 85}, {"MergePurple/86", 86},
 };
 
 void ClickOnLargestTile(benchmark::State& state, int number) {

@@ -37,7 +37,8 @@ void againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
         ours();
         ++runs;
     }
-    const double mine = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+    const double mine =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
     state.counters["pillow_us"] = pillow;
     state.counters["ratio"] = mine / pillow;
 }

@@ -74,7 +74,8 @@ constexpr int PictureSide = 20;
 QImage sampleTile() {
     QImage image(PictureSide, PictureSide, QImage::Format_RGB32);
     for (int y = 0; y < PictureSide; ++y)
-        for (int x = 0; x < PictureSide; ++x) image.setPixel(x, y, toQRgb((x / 4 + y / 4) % 2 ? PictureFirst : PictureSecond));
+        for (int x = 0; x < PictureSide; ++x)
+            image.setPixel(x, y, toQRgb((x / 4 + y / 4) % 2 ? PictureFirst : PictureSecond));
     return image;
 }
 
@@ -95,7 +96,7 @@ QImage sampleMergePicture() {
 
 MergePicture sampleMerge() { return MergePicture(sampleMergePicture(), PictureSide, PictureSide); }
 
-QImage mergePicturePicture() {
+QImage openButtonPicture() {
     const MergePicture merge = sampleMerge();
     QImage image(PictureSide, PictureSide, QImage::Format_RGB32);
     for (int y = 0; y < PictureSide; ++y)
@@ -106,7 +107,7 @@ QImage mergePicturePicture() {
 }  // namespace
 
 void registerMergeCommands(ToolboxCommands& commands) {
-    commands.add(59, OpenMergePicture, mergePicturePicture);
+    commands.add(59, OpenMergePicture, openButtonPicture);
     auto alternation = std::make_shared<int>(0);
     for (const MergeButton& b : mergeButtons)
         commands.add(

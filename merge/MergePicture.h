@@ -4,7 +4,6 @@
 // and bottom edges, and no colour outside the box.
 #include <QImage>
 
-#include "app/PixelPass.h"
 #include "platform/Color.h"
 
 namespace kv {
@@ -25,7 +24,7 @@ public:
     // Read once a pixel of a pass, so it keeps the box's bits at hand.
     Color colorAt(int x, int y) const {
         if (x < 0 || y < 0 || x >= width_ || y >= height_) return NoColor;
-        return colorOfPixel(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]);
+        return fromQRgb(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]);
     }
 
 private:

@@ -141,12 +141,27 @@ TEST_F(OpenMergePicture, TransparencyShowsTheBoxBackground) {
 
 // A 2 x 1 GIF: a red pixel, then one of the transparent index.
 const QByteArray transparentGif = QByteArray::fromHex(
-    "474946383961"      // GIF89a
-    "0200010081" "0000" // 2 x 1, a global table of 4 colours
-    "ff0000" "00ff00" "000000" "000000"
-    "21f904" "01" "0000" "01" "00"  // transparent index 1
-    "2c" "00000000" "0200" "0100" "00"
-    "02" "02" "440a" "00"  // LZW: clear, 0, 1, end
+    "474946383961"  // GIF89a
+    "0200010081"
+    "0000"  // 2 x 1, a global table of 4 colours
+    "ff0000"
+    "00ff00"
+    "000000"
+    "000000"
+    "21f904"
+    "01"
+    "0000"
+    "01"
+    "00"  // transparent index 1
+    "2c"
+    "00000000"
+    "0200"
+    "0100"
+    "00"
+    "02"
+    "02"
+    "440a"
+    "00"  // LZW: clear, 0, 1, end
     "3b");
 
 TEST_F(OpenMergePicture, AGifWithTransparencyShowsTheBoxBackgroundThere) {

@@ -38,8 +38,7 @@ struct Size {
 
 // Smaller than, as large as and larger than the box, on the default tile and the largest one.
 const Size sizes[] = {
-    {1837, 40, 30}, {1837, 201, 193}, {1837, 260, 250},
-    {3000, 40, 30}, {3000, 201, 193}, {3000, 260, 250},
+    {1837, 40, 30}, {1837, 201, 193}, {1837, 260, 250}, {3000, 40, 30}, {3000, 201, 193}, {3000, 260, 250},
 };
 
 TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
@@ -49,9 +48,11 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
         openSized(s.pictureWidth, s.pictureHeight);
         const int undoIndex = prog->UndoIndex;
         clickToolbox(BlendButton);
-        EXPECT_TRUE(tileIs(*prog, [&](int x, int y) {
-            return inBox(x, y) ? BlendColors(tilePixel(x, y), mergeColor(x, y)) : tilePixel(x, y);
-        })) << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
+        EXPECT_TRUE(tileIs(*prog,
+                           [&](int x, int y) {
+                               return inBox(x, y) ? BlendColors(tilePixel(x, y), mergeColor(x, y)) : tilePixel(x, y);
+                           }))
+            << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
         UndoStep();
@@ -71,10 +72,12 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
         const int W = tileWidth();
         const int undoIndex = prog->UndoIndex;
         clickToolbox(AlternateButton);
-        EXPECT_TRUE(tileIs(*prog, [&](int x, int y) {
-            const bool fromPicture = (before + y * (W + 1) + x) % 2 == 0;
-            return fromPicture && inBox(x, y) ? mergeColor(x, y) : tilePixel(x, y);
-        })) << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
+        EXPECT_TRUE(tileIs(*prog,
+                           [&](int x, int y) {
+                               const bool fromPicture = (before + y * (W + 1) + x) % 2 == 0;
+                               return fromPicture && inBox(x, y) ? mergeColor(x, y) : tilePixel(x, y);
+                           }))
+            << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
         UndoStep();
