@@ -1,7 +1,7 @@
 #include "merge/MergePicture.h"
 
-#include <QPainter>
 #include <algorithm>
+#include <cstring>
 
 #include "canvas/ToolboxParts.h"
 #include "platform/Units.h"
@@ -18,13 +18,23 @@ QImage shownPart(const QImage& picture, const PictureBox& box) {
     return width == picture.width() && height == picture.height() ? picture : picture.copy(0, 0, width, height);
 }
 
+// A pixel over the box's background, weighed by its opacity and rounded to the nearest.
+QRgb overBackground(QRgb pixel) {
+    const int alpha = qAlpha(pixel);
+    auto mix = [alpha](int channel, int back) { return (channel * alpha + back * (255 - alpha) + 127) / 255; };
+    return qRgb(mix(qRed(pixel), redOf(MergeBoxBackColor)), mix(qGreen(pixel), greenOf(MergeBoxBackColor)),
+                mix(qBlue(pixel), blueOf(MergeBoxBackColor)));
+}
+
 // The picture as the box shows it: its transparent parts take the box's background.
 QImage overBackground(const QImage& picture) {
     if (!picture.hasAlphaChannel()) return picture.convertToFormat(QImage::Format_RGB32);
-    QImage composed(picture.size(), QImage::Format_RGB32);
-    composed.fill(toQRgb(MergeBoxBackColor));
-    QPainter painter(&composed);
-    painter.drawImage(0, 0, picture);
+    QImage composed = picture.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < composed.height(); ++y) {
+        QRgb* row = reinterpret_cast<QRgb*>(composed.scanLine(y));
+        for (int x = 0; x < composed.width(); ++x) row[x] = overBackground(row[x]);
+    }
+    composed.reinterpretAsFormat(QImage::Format_RGB32);
     return composed;
 }
 
@@ -39,10 +49,10 @@ MergePicture::MergePicture(const QImage& picture, int boxWidth, int boxHeight) {
     if (picture.isNull() || boxWidth <= 0 || boxHeight <= 0) return;
     box_ = QImage(boxWidth, boxHeight, QImage::Format_RGB32);
     box_.fill(toQRgb(MergeBoxBackColor));
-    {
-        QPainter painter(&box_);
-        painter.drawImage(0, 0, overBackground(picture));
-    }
+    const QImage shown = overBackground(picture);
+    const int width = std::min(shown.width(), boxWidth);
+    for (int y = 0; y < std::min(shown.height(), boxHeight); ++y)
+        std::memcpy(box_.scanLine(y), shown.constScanLine(y), width * sizeof(QRgb));
     bits_ = box_.constBits();
     stride_ = box_.bytesPerLine();
     width_ = boxWidth;

@@ -133,10 +133,7 @@ TEST_F(OpenMergePicture, TransparencyShowsTheBoxBackground) {
     showMergePicture(prog->toolbox(), picture);
     EXPECT_EQ(merge().colorAt(0, 0), rgb(10, 20, 30));
     EXPECT_EQ(merge().colorAt(1, 0), MergeBoxBackColor);
-    const Color half = merge().colorAt(2, 0);
-    EXPECT_NEAR(redOf(half), 112, 1);
-    EXPECT_EQ(redOf(half), greenOf(half));
-    EXPECT_EQ(redOf(half), blueOf(half));
+    EXPECT_EQ(merge().colorAt(2, 0), rgb(112, 112, 112));
 }
 
 // A 2 x 1 GIF: a red pixel, then one of the transparent index.
