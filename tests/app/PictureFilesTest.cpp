@@ -3,6 +3,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
@@ -72,6 +75,17 @@ QImage quarters(int w, int h, const QList<QRgb>& colours) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) img.setPixel(x, y, colours[(x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2)]);
     return img;
+}
+
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
 }
 
 bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
@@ -152,21 +166,41 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     EXPECT_EQ(prog->MasterTile().image(), opened);
 }
 
-TEST_F(PictureFiles, OpenChangesNothingOnCancelOrABrokenFile) {
+TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
+    paintTile();
+    const QImage before = prog->MasterTile().image();
+    dialogs.fileAnswers = {std::nullopt};
+    bar().click(ToolbarKey::Open);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
+    EXPECT_EQ(prog->MasterTile().image(), before);
+    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
     paintTile();
     const QImage before = prog->MasterTile().image();
     const QByteArray good = readAll(corpus + "/g/rgb24.bmp");
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save("real.png", "PNG"));
     writeBytes("cut.bmp", good.left(good.size() / 2));
     writeBytes("words.bmp", "This is no picture at all.\n");
-    dialogs.fileAnswers = {std::nullopt, FileChoice{"cut.bmp", 1}, FileChoice{"words.bmp", 1},
-                           FileChoice{"missing.bmp", 1}};
-    for (int i = 0; i < 4; ++i) bar().click(ToolbarKey::Open);
-    ASSERT_EQ(dialogs.fileRequests.size(), 4u);
-    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
-    EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 0);
-    EXPECT_TRUE(dialogs.messages.empty());
+    QDir().mkdir("folder.bmp");
+    // A regular file whose first read fails, whoever runs the test.
+    const QString unreadable = "/proc/self/mem";
+    for (const QString& name : QStringList{"real.png", "cut.bmp", "words.bmp", "missing.bmp", "folder.bmp", unreadable}) {
+        dialogs.messages.clear();
+        open(name);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot open " + name);
+        EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+        EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
+        EXPECT_EQ(prog->MasterTile().image(), before) << name.toStdString();
+        EXPECT_TRUE(tilesAlike(*prog));
+        EXPECT_EQ(prog->UndoIndex, 0);
+    }
 }
 
 TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
@@ -183,9 +217,19 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         if (good) {
             EXPECT_TRUE(changed) << path.toStdString();
             EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
+            // Qt widens 5- and 6-bit channels by shifting, which leaves white at 248; the reader
+            // scales them to the full range.
+            const bool sixteenBit = readAll(path)[28] == 16;
+            EXPECT_LE(largestDifference(prog->MasterTile().picture(), QImage(path)), sixteenBit ? 7 : 0)
+                << path.toStdString();
         }
         if (!changed) {
             EXPECT_EQ(prog->MasterTile().image(), before) << path.toStdString();
+        } else {
+            // Pixels that came from anywhere but the file would differ from one decoding to the next.
+            const QImage first = prog->MasterTile().picture();
+            open(path);
+            EXPECT_EQ(prog->MasterTile().picture(), first) << path.toStdString();
         }
         EXPECT_TRUE(tilesAlike(*prog)) << path.toStdString();
         opened += 1;
@@ -349,6 +393,61 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     bar.click(ToolbarKey::CopyImage);
     for (const QString& n : names) EXPECT_EQ(readAll(n), "mine: " + n.toUtf8()) << n.toStdString();
     EXPECT_TRUE(isJpeg(readAll("out.jpg")));
+}
+
+namespace {
+
+// The quantisation tables of a JPEG file by their number, each as the file stores it: 64 steps in
+// zig-zag order.
+std::map<int, std::vector<int>> quantisationTables(const QByteArray& jpeg) {
+    std::map<int, std::vector<int>> tables;
+    auto byte = [&](qsizetype at) { return at < jpeg.size() ? int(quint8(jpeg[at])) : 0; };
+    for (qsizetype at = 2; at + 4 <= jpeg.size() && byte(at) == 0xFF && byte(at + 1) != 0xDA;) {
+        const int marker = byte(at + 1), length = byte(at + 2) << 8 | byte(at + 3);
+        for (qsizetype t = at + 4; marker == 0xDB && t < at + 2 + length;) {
+            const int precision = byte(t) >> 4, number = byte(t) & 0x0F;
+            std::vector<int>& table = tables[number];
+            for (int k = 0; k < 64; ++k)
+                table.push_back(precision ? byte(t + 1 + 2 * k) << 8 | byte(t + 2 + 2 * k) : byte(t + 1 + k));
+            t += 1 + 64 * (precision ? 2 : 1);
+        }
+        at += 2 + length;
+    }
+    return tables;
+}
+
+// The example tables of the JPEG standard (luminance, chrominance) scaled for a quality of 50 or
+// more as the IJG library scales them, in zig-zag order.
+std::vector<int> scaledTable(int number, int quality) {
+    static const int luminance[64] = {
+        16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+        14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+        18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static const int chrominance[64] = {
+        17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+        99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+        99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+    static const int zigZag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                   12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                   35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                   58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+    const int scale = 200 - 2 * quality;
+    std::vector<int> table;
+    for (const int at : zigZag)
+        table.push_back(std::clamp(((number == 0 ? luminance : chrominance)[at] * scale + 50) / 100, 1, 255));
+    return table;
+}
+
+}  // namespace
+
+TEST_F(PictureFiles, SavesTheJpegWithTheQuantisationOfQualitySeventyFive) {
+    paintTile();
+    save("q.jpg", 1);
+    const std::map<int, std::vector<int>> tables = quantisationTables(readAll("q.jpg"));
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables.at(0), scaledTable(0, 75));
+    EXPECT_EQ(tables.at(1), scaledTable(1, 75));
 }
 
 }  // namespace kv::test
