@@ -3,6 +3,7 @@
 #include "app/MainWindow.h"
 #include "merge/BlendColors.h"
 #include "merge/MergeFixture.h"
+#include "support/PictureBytes.h"
 #include "support/TestFiles.h"
 
 namespace kv::test {
@@ -136,42 +137,19 @@ TEST_F(OpenMergePicture, TransparencyShowsTheBoxBackground) {
     EXPECT_EQ(merge().colorAt(2, 0), rgb(112, 112, 112));
 }
 
-// A 2 x 1 GIF: a red pixel, then one of the transparent index.
-const QByteArray transparentGif = QByteArray::fromHex(
-    "474946383961"  // GIF89a
-    "0200010081"
-    "0000"  // 2 x 1, a global table of 4 colours
-    "ff0000"
-    "00ff00"
-    "000000"
-    "000000"
-    "21f904"
-    "01"
-    "0000"
-    "01"
-    "00"  // transparent index 1
-    "2c"
-    "00000000"
-    "0200"
-    "0100"
-    "00"
-    "02"
-    "02"
-    "440a"
-    "00"  // LZW: clear, 0, 1, end
-    "3b");
-
 TEST_F(OpenMergePicture, AGifWithTransparencyShowsTheBoxBackgroundThere) {
     const QString path = workDir.filePath(QStringLiteral("clear.gif"));
-    writeBytes(path, transparentGif);
+    GifSpec gif;  // a red pixel, then one of the transparent index
+    gif.width = 2;
+    gif.colours = {qRgb(255, 0, 0), qRgb(0, 255, 0)};
+    gif.indices = {0, 1};
+    gif.transparent = 1;
+    writeBytes(path, gifFile(gif));
     open(path);
     ASSERT_TRUE(merge().loaded());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(merge().colorAt(0, 0), rgb(255, 0, 0));
-    // A decoder that drops the transparency hands the pixel over opaque.
-    if (LoadPicture(path).hasAlphaChannel()) {
-        EXPECT_EQ(merge().colorAt(1, 0), MergeBoxBackColor);
-    }
+    EXPECT_EQ(merge().colorAt(1, 0), MergeBoxBackColor);
     EXPECT_EQ(merge().colorAt(2, 0), MergeBoxBackColor);
     expectPressSwallowed();
 }
