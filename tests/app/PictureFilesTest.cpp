@@ -135,13 +135,18 @@ TEST_F(PictureFiles, OpensBmpsOfEveryDepth) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-TEST_F(PictureFiles, OpensGifAndJpegPictures) {
+// GIF and JPEG apart: in one process, GCC 12's LeakSanitizer crashes at exit on the thread-local
+// blocks that the two decoders' paths leave behind.
+TEST_F(PictureFiles, OpensGifPictures) {
     const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)};
     const QImage picture = quarters(40, 30, colours);
     writeBytes("four.gif", gifOf(picture, colours));
     open("four.gif");
     EXPECT_TRUE(showsWhole(picture));
+}
 
+TEST_F(PictureFiles, OpensJpegPictures) {
+    const QImage picture = quarters(40, 30, {qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)});
     ASSERT_TRUE(picture.save("four.jpg", "JPEG", 95));
     open("four.jpg");
     EXPECT_TRUE(showsWhole(QImage("four.jpg")));
