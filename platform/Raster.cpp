@@ -84,11 +84,6 @@ Doubled dotCentre(QPoint p, int diameter) {
 i64 firstPixelFrom(i64 lo) { return ceilDiv(lo - 1, 2); }
 i64 lastPixelTo(i64 hi) { return floorDiv(hi - 1, 2); }
 
-i128 floorDiv128(i128 a, i128 b) {
-    const i128 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-
 // floor((n + k * slope) / divisor) for k = 0, 1, 2, ..., divisor > 0: divided once, then walked in
 // Int, which must hold the values reached.
 template <class Int>
@@ -96,11 +91,10 @@ class FloorWalk {
 public:
     FloorWalk() = default;
     FloorWalk(i128 n, i128 slope, i128 divisor) : divisor_(Int(divisor)) {
-        const i128 q = floorDiv128(n, divisor), stepQ = floorDiv128(slope, divisor);
-        quotient_ = Int(q);
-        remainder_ = Int(n - q * divisor);
-        stepQuotient_ = Int(stepQ);
-        stepRemainder_ = Int(slope - stepQ * divisor);
+        quotient_ = divide(Int(n));
+        remainder_ = Int(n) - quotient_ * divisor_;
+        stepQuotient_ = divide(Int(slope));
+        stepRemainder_ = Int(slope) - stepQuotient_ * divisor_;
     }
     Int value() const { return quotient_; }
     void next() {
@@ -113,6 +107,10 @@ public:
     }
 
 private:
+    Int divide(Int a) const {
+        const Int q = a / divisor_;
+        return (a % divisor_ != 0 && a < 0) ? q - 1 : q;
+    }
     Int quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0, divisor_ = 1;
 };
 
@@ -171,13 +169,24 @@ template <class Int>
 void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     const i128 dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
     const i128 reach = isqrt128(i128(d) * d * length2);
-    Strip<Int> along(dx, dy, 0, length2, a, y0), across(dy, -dx, -reach, reach, a, y0);
+    Strip<Int> across(dy, -dx, -reach, reach, a, y0), along(dx, dy, 0, length2, a, y0);
+    i64 alongRow = y0;
     // Far enough outside the image on either side, and well within Int.
     const Int beyond = Int(runs.width()) + 1;
-    for (i64 y = y0; y <= y1; ++y, along.nextRow(), across.nextRow()) {
+    for (i64 y = y0; y <= y1; ++y, across.nextRow()) {
         Int x0 = -beyond, x1 = beyond;
-        along.narrow(x0, x1);
         across.narrow(x0, x1);
+        // Inside the capsule's rows, a centre of the band beyond an end lies within d of that end's
+        // row, so the rows between the ends need neither the ends' discs nor the bounds along.
+        const i64 ea = 2 * y + 1 - a.y, eb = 2 * y + 1 - b.y;
+        if (std::abs(ea) > d && std::abs(eb) > d) {
+            if (x0 <= x1) runs.run(y, i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
+            continue;
+        }
+        if (alongRow != y) along = Strip<Int>(dx, dy, 0, length2, a, y);
+        along.narrow(x0, x1);
+        along.nextRow();
+        alongRow = y + 1;
         for (const Doubled& end : {a, b}) {
             const i64 e = 2 * y + 1 - end.y;
             if (e > d || e < -d) continue;
