@@ -2,25 +2,22 @@
 // has no command until the tiled view exists: its click only sets IgnoreNextCanvasMouse.
 #include <QHash>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/Form5.h"
-#include "app/MDIForm1.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/PictureFiles.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
 #include "platform/Guard.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv {
 
 namespace {
 
 // Unloads a shown window, or shows an unloaded one; an empty flag counts as shown.
-template <class T>
-void toggleWindow(FormSlot<T>& window, TriState& hidden) {
+void toggleWindow(AnyFormSlot& window, TriState& hidden) {
     Program& p = program();
     if (!hidden.isTrue()) {
         window.unload();
@@ -35,19 +32,19 @@ using Command = void (*)();
 
 const QHash<QString, Command>& commands() {
     static const QHash<QString, Command> table{
-        {QStringLiteral("a"), [] { program().Show(program().Form3); }},
-        {QStringLiteral("b"), OpenPictureFile},
-        {QStringLiteral("c"), SavePictureFile},
-        {QStringLiteral("d"), [] { program().Show(program().Form5); }},
-        {QStringLiteral("e"), [] { program().MDIForm1().Quit(); }},
-        {QStringLiteral("f"), UndoStep},
-        {QStringLiteral("g"), RedoStep},
-        {QStringLiteral("h"), [] { toggleWindow(program().Form9, program().TextWindowHidden); }},
-        {QStringLiteral("i"), [] { toggleWindow(program().Form7, program().OptionWindowHidden); }},
-        {QStringLiteral("j"), [] { toggleWindow(program().Form4, program().ZoomWindowHidden); }},
-        {QStringLiteral("l"), CopyImage},
-        {QStringLiteral("m"), PasteImage},
-        {QStringLiteral("n"),
+        {ToolbarKey::New, [] { program().Show(program().newTileDialog); }},
+        {ToolbarKey::Open, OpenPictureFile},
+        {ToolbarKey::Save, SavePictureFile},
+        {ToolbarKey::About, [] { program().Show(program().aboutBox); }},
+        {ToolbarKey::Quit, [] { program().mainWindow().Quit(); }},
+        {ToolbarKey::Undo, UndoStep},
+        {ToolbarKey::Redo, RedoStep},
+        {ToolbarKey::ToggleTextWindow, [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
+        {ToolbarKey::ToggleOptionsWindow, [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
+        {ToolbarKey::ToggleZoomWindow, [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
+        {ToolbarKey::CopyImage, CopyImage},
+        {ToolbarKey::PasteImage, PasteImage},
+        {ToolbarKey::CaptureScreen,
          [] {
              Program& p = program();
              ResumeNext step;
@@ -55,8 +52,8 @@ const QHash<QString, Command>& commands() {
                  p.dialogs.msgBox(QStringLiteral("If you are ready to capture press the capture icon in the traybar"),
                                   MsgOkOnly, QStringLiteral("Capture"));
              });
-             step([&] { p.MDIForm1().showMinimized(); });
-             step([&] { p.MDIForm1().ttt->setTrayIconVisible(true); });
+             step([&] { p.mainWindow().showMinimized(); });
+             step([&] { p.mainWindow().trayIcon->setTrayIconVisible(true); });
          }},
     };
     return table;
@@ -64,13 +61,13 @@ const QHash<QString, Command>& commands() {
 
 }  // namespace
 
-void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
+void MainWindow::toolbarButtonClick(const QString& key) {
     program().IgnoreNextCanvasMouse = true;
     ResumeNext step;
     if (const Command command = commands().value(key)) step(command);
 }
 
-void MDIForm1::Quit() {
+void MainWindow::Quit() {
     Program& p = program();
     if (p.dialogs.msgBox(QStringLiteral("Are you sure you want to quit?"), MsgYesNo, QStringLiteral("Kelvora")) == MsgYes)
         p.EndProgram();

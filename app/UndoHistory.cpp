@@ -1,12 +1,13 @@
 #include "app/UndoHistory.h"
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv {
 
@@ -15,9 +16,9 @@ namespace {
 // Undo is open exactly while an older state exists, Redo while a newer one does.
 void showHistoryButtons() {
     Program& p = program();
-    Toolbar& bar = *p.MDIForm1().Toolbar1;
-    bar.button(QStringLiteral("f"))->setEnabled(p.UndoIndex > 0);
-    bar.button(QStringLiteral("g"))->setEnabled(p.UndoIndex < p.UndoTop);
+    Toolbar& bar = *p.mainWindow().toolbar;
+    bar.button(ToolbarKey::Undo)->setEnabled(p.UndoIndex > 0);
+    bar.button(ToolbarKey::Redo)->setEnabled(p.UndoIndex < p.UndoTop);
 }
 
 void show(std::int32_t n, const QImage& snapshot) {

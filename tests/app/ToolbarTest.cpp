@@ -1,14 +1,15 @@
 #include <functional>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/Form5.h"
-#include "app/MDIForm1.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -20,7 +21,7 @@ class ToolbarClicks : public ProgramTest {
     }
     void click(const QString& key) {
         prog->IgnoreNextCanvasMouse = false;
-        prog->MDIForm1().Toolbar1->click(key);
+        prog->mainWindow().toolbar->click(key);
         EXPECT_TRUE(prog->IgnoreNextCanvasMouse) << key.toStdString();
     }
 };
@@ -38,10 +39,10 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         };
     };
     const Case cases[] = {
-        {"a", nothing, [](Program& p, ScriptedDialogs&) { return p.Form3.loaded() && p.Form3().isVisible(); }},
+        {"a", nothing, [](Program& p, ScriptedDialogs&) { return p.newTileDialog.loaded() && p.newTileDialog().isVisible(); }},
         {"b", nothing, askedForFile("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;")},
         {"c", nothing, askedForFile("Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp")},
-        {"d", nothing, [](Program& p, ScriptedDialogs&) { return p.Form5.loaded() && p.Form5().isVisible(); }},
+        {"d", nothing, [](Program& p, ScriptedDialogs&) { return p.aboutBox.loaded() && p.aboutBox().isVisible(); }},
         {"e", nothing,
          [](Program&, ScriptedDialogs& d) {
              return !d.messages.empty() && d.messages.back().prompt == "Are you sure you want to quit?";
@@ -51,12 +52,12 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         {"g",
          [](Program& p, ScriptedDialogs&) {
              SaveUndoSnapshot();
-             p.MDIForm1().Toolbar1->click("f");
+             p.mainWindow().toolbar->click(ToolbarKey::Undo);
          },
          [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 1; }},
-        {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.Form9.loaded() && p.TextWindowHidden.isTrue(); }},
-        {"i", nothing, [](Program& p, ScriptedDialogs&) { return !p.Form7.loaded() && p.OptionWindowHidden.isTrue(); }},
-        {"j", nothing, [](Program& p, ScriptedDialogs&) { return !p.Form4.loaded() && p.ZoomWindowHidden.isTrue(); }},
+        {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.textEditWindow.loaded() && p.TextWindowHidden.isTrue(); }},
+        {"i", nothing, [](Program& p, ScriptedDialogs&) { return !p.optionsWindow.loaded() && p.OptionWindowHidden.isTrue(); }},
+        {"j", nothing, [](Program& p, ScriptedDialogs&) { return !p.zoomWindow.loaded() && p.ZoomWindowHidden.isTrue(); }},
         {"l", nothing, [](Program& p, ScriptedDialogs& d) { return d.clipboard == p.MasterTile().image(); }},
         {"m",
          [](Program&, ScriptedDialogs& d) {
@@ -69,7 +70,7 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
              return !d.messages.empty() &&
                     d.messages.back().prompt == "If you are ready to capture press the capture icon in the traybar" &&
                     d.messages.back().title == "Capture" && d.messages.back().style == MsgOkOnly &&
-                    p.MDIForm1().isMinimized() && p.MDIForm1().ttt->TrayIconVisible();
+                    p.mainWindow().isMinimized() && p.mainWindow().trayIcon->TrayIconVisible();
          }},
     };
     for (const Case& c : cases) {
@@ -84,46 +85,46 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
 
 TEST_F(ToolbarClicks, ViewPictureOnlySwallowsTheNextCanvasMouse) {
     const QImage before = prog->MasterTile().image();
-    click("k");
+    click(ToolbarKey::ViewPicture);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(prog->MasterTile().image(), before);
 }
 
 TEST_F(ToolbarClicks, TogglesCloseThenBringTheWindowBackAsDesigned) {
-    prog->Form9().Text1->setText("typed");
-    click("h");
-    EXPECT_FALSE(prog->Form9.loaded());
+    prog->textEditWindow().textBox->setText("typed");
+    click(ToolbarKey::ToggleTextWindow);
+    EXPECT_FALSE(prog->textEditWindow.loaded());
     EXPECT_TRUE(prog->TextWindowHidden.isTrue());
-    click("h");
-    ASSERT_TRUE(prog->Form9.loaded());
-    EXPECT_TRUE(prog->Form9().isVisible());
-    EXPECT_EQ(prog->Form9().Text1->text(), "ABC");
+    click(ToolbarKey::ToggleTextWindow);
+    ASSERT_TRUE(prog->textEditWindow.loaded());
+    EXPECT_TRUE(prog->textEditWindow().isVisible());
+    EXPECT_EQ(prog->textEditWindow().textBox->text(), "ABC");
     EXPECT_TRUE(prog->TextWindowHidden == TriState::False);
 
-    for (const char* key : {"i", "j"}) {
+    for (const QString& key : {ToolbarKey::ToggleOptionsWindow, ToolbarKey::ToggleZoomWindow}) {
         click(key);
         click(key);
     }
-    EXPECT_TRUE(prog->Form7.loaded() && prog->Form7().isVisible());
-    EXPECT_TRUE(prog->Form4.loaded() && prog->Form4().isVisible());
+    EXPECT_TRUE(prog->optionsWindow.loaded() && prog->optionsWindow().isVisible());
+    EXPECT_TRUE(prog->zoomWindow.loaded() && prog->zoomWindow().isVisible());
     EXPECT_TRUE(prog->OptionWindowHidden == TriState::False);
     EXPECT_TRUE(prog->ZoomWindowHidden == TriState::False);
 }
 
 TEST_F(ToolbarClicks, AWindowClosedElsewhereNeedsTwoClicksToComeBack) {
-    prog->Form4.unload();
-    click("j");
-    EXPECT_FALSE(prog->Form4.loaded());
+    prog->zoomWindow.unload();
+    click(ToolbarKey::ToggleZoomWindow);
+    EXPECT_FALSE(prog->zoomWindow.loaded());
     EXPECT_TRUE(prog->ZoomWindowHidden.isTrue());
-    click("j");
-    EXPECT_TRUE(prog->Form4.loaded());
+    click(ToolbarKey::ToggleZoomWindow);
+    EXPECT_TRUE(prog->zoomWindow.loaded());
 }
 
 TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
     dialogs.msgBoxAnswers = {MsgNo, MsgYes};
-    click("e");
+    click(ToolbarKey::Quit);
     EXPECT_EQ(endCalls, 0);
-    click("e");
+    click(ToolbarKey::Quit);
     EXPECT_EQ(endCalls, 1);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].style, MsgYesNo);
@@ -131,8 +132,8 @@ TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
 }
 
 TEST_F(ToolbarClicks, UndoAndRedoCannotBeClickedWhileDisabled) {
-    prog->MDIForm1().Toolbar1->click("f");
-    prog->MDIForm1().Toolbar1->click("g");
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+    prog->mainWindow().toolbar->click(ToolbarKey::Redo);
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     EXPECT_EQ(prog->UndoIndex, 0);
     EXPECT_EQ(prog->UndoTop, 0);

@@ -3,7 +3,8 @@
 #include <QCoreApplication>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
+#include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
 
 namespace kv::test {
@@ -26,10 +27,12 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::startUp() { prog->start(); }
 
+void ProgramTest::clickToolbox(int number) { prog->toolboxWindow().buttons[number]->Click.raise(); }
+
 ::testing::AssertionResult tilesAlike(Program& p) {
     const QImage master = p.MasterTile().image();
     for (int i = 1; i < 9; ++i) {
-        if (p.Form1().Picture1[i].image() != master)
+        if (p.drawWindow().tiles[i].image() != master)
             return ::testing::AssertionFailure() << "tile " << i << " differs from the master tile";
     }
     return ::testing::AssertionSuccess();

@@ -1,0 +1,50 @@
+#pragma once
+// The "Draw" window: the nine tiles of the document in a 3 x 3 grid, and the overlay controls that
+// the tools show inside the master tile.
+#include <array>
+#include <cstdint>
+
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Overlays.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureBoxView.h"
+
+namespace kv {
+
+class DrawWindow : public Form {
+    Q_OBJECT
+public:
+    DrawWindow();
+
+    // Row and column of each tile in the grid: tiles 1, 2, 3 / 4, 0, 5 / 6, 7, 8.
+    static constexpr std::array<int, 9> TileRow{1, 0, 0, 0, 1, 1, 2, 2, 2};
+    static constexpr std::array<int, 9> TileColumn{1, 0, 1, 2, 0, 2, 0, 1, 2};
+
+    std::array<PictureBox, 9> tiles;
+    std::array<PictureBoxView*, 9> tileView{};
+    ShapeControl* spareOutline;
+    ShapeControl* rectangleBand;
+    ShapeControl* pointerMarker;
+    ShapeControl* zoomMarker;
+    LineControl* lineBand;
+    LineControl* verticalBand;
+    Label* textLabel;
+    Timer* blinkTimer;
+
+    // The tiles' pointer and key events, passed on to the tools.
+    void tileMouseDown(std::int16_t Index, int Button, int Shift, double X, double Y);
+    void tileMouseMove(std::int16_t Index, int Button, int Shift, double X, double Y);
+    void tileKeyDown(std::int16_t Index, int KeyCode, int Shift);
+
+protected:
+    QSize clientPixelsFor(double outerWidth, double outerHeight) const override;
+
+private:
+    QPoint tilePixelPosition(int index) const;
+};
+
+// Makes every tile other than `index` show the image of tile `index`.
+void PropagateTile(std::int16_t index);
+
+}  // namespace kv
