@@ -13,10 +13,15 @@ void runTileCommand(const TileCommand& command) {
     if (command.snapshot == Snapshot::Take) step([] { SaveUndoSnapshot(); });
     FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolbox().firstSwatch.backColor(),
                           p.toolbox().secondSwatch.backColor(), step, false};
-    step([&] { command.figure(context); });
+    {
+        // However many dots the figure draws, each tile's screen is asked for one repaint.
+        RepaintsHeld masterHeld(p.MasterTile()), scratchHeld(p.ScratchTile());
+        step([&] { command.figure(context); });
+    }
+    SharedChange shared;
     switch (command.close) {
         case CloseCopy::FromMaster:
-            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image()); });
+            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image(), shared); });
             break;
         case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
         case CloseCopy::None: break;

@@ -105,8 +105,9 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
 void PropagateTile(std::int16_t index) {
     auto& tiles = program().drawWindow().tiles;
     if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
+    SharedChange shared;
     for (int i = 0; i < 9; ++i) {
-        if (i != index) tiles[i].setPicture(tiles[index].image());
+        if (i != index) tiles[i].setPicture(tiles[index].image(), shared);
     }
 }
 

@@ -32,7 +32,8 @@ std::optional<Color> buttonColour(int Button) {
 }
 
 void copyMasterIntoOthers(TileEvent& e) {
-    for (int k = 1; k < 9; ++k) e.step([&] { e.form.tiles[k].setPicture(e.form.tiles[0].image()); });
+    SharedChange shared;
+    for (int k = 1; k < 9; ++k) e.step([&] { e.form.tiles[k].setPicture(e.form.tiles[0].image(), shared); });
 }
 
 // The segment from the pointer to the previous pointer position, both moved by `offset` twips

@@ -27,7 +27,8 @@ void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
 }
 
 void copyMasterIntoOthers(DrawWindow& form, ResumeNext& step) {
-    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image()); });
+    SharedChange shared;
+    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image(), shared); });
 }
 
 // The marker sits in the master tile at the pointer's place within whichever tile it is over.

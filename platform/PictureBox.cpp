@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Raster.h"
 #include "platform/RuntimeError.h"
@@ -133,6 +134,11 @@ void PictureBox::setFontItalic(bool b) { font_.setItalic(b); }
 void PictureBox::setFontUnderline(bool b) { font_.setUnderline(b); }
 
 void PictureBox::setPicture(const QImage& p) {
+    SharedChange alone;
+    setPicture(p, alone);
+}
+
+void PictureBox::setPicture(const QImage& p, SharedChange& shared) {
     if (p.isNull())
         picture_ = QImage();
     else if (p.hasAlphaChannel())
@@ -141,7 +147,15 @@ void PictureBox::setPicture(const QImage& p) {
         picture_ = p.convertToFormat(QImage::Format_RGB32);
     const QImage before = image_;
     recompose();
-    repaint(changedArea(before, image_));
+    // The memo holds both images, so neither buffer can be reused or drawn on in place meanwhile.
+    if (!shared.known_ || before.constBits() != shared.before_.constBits() ||
+        image_.constBits() != shared.after_.constBits()) {
+        shared.before_ = before;
+        shared.after_ = image_;
+        shared.changed_ = changedArea(before, image_);
+        shared.known_ = true;
+    }
+    repaint(shared.changed_);
     if (onChange) onChange();
 }
 
@@ -311,7 +325,17 @@ void PictureBox::recompose() {
 }
 
 void PictureBox::repaint(const QRect& r) {
-    if (!r.isEmpty() && onRepaint) onRepaint(r);
+    if (r.isEmpty()) return;
+    if (holds_ > 0)
+        heldRepaint_ |= r;
+    else if (onRepaint)
+        onRepaint(r);
+}
+
+void PictureBox::releaseRepaints() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    const QRect held = std::exchange(heldRepaint_, QRect());
+    repaint(held);
 }
 
 void PictureBox::geometryChanged() {

@@ -206,6 +206,7 @@ QRect paintCapsule(QImage& image, Doubled a, Doubled b, i64 d, QRgb color) {
     if (lastPixelTo(std::max(a.x, b.x) + d) < 0 || firstPixelFrom(std::min(a.x, b.x) - d) >= runs.width()) return {};
     const i64 y0 = runs.firstRow(firstPixelFrom(std::min(a.y, b.y) - d));
     const i64 y1 = runs.lastRow(lastPixelTo(std::max(a.y, b.y) + d));
+    if (y0 > y1) return {};
     // Within these bounds every value the walk reaches fits 64 bits: the products stay below 2^56.
     constexpr i64 small = i64(1) << 24;
     const bool fits = std::max({std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)}) < small &&
