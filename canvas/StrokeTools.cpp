@@ -98,12 +98,12 @@ void GradientBrushStroke(TileEvent& e) {
     Variant lowRed, lowGreen;
     std::int16_t lowBlue = 0;
     e.step([&] {
-        SplitColor(firstColour());
+        SplitColor(p, firstColour());
         lowRed = p.SplitRed;
         lowBlue = p.SplitBlue;
         lowGreen = p.SplitGreen;
     });
-    e.step([&] { SplitColor(secondColour()); });
+    e.step([&] { SplitColor(p, secondColour()); });
     if (lowRed > p.SplitRed) std::swap(lowRed, p.SplitRed);
     if (lowGreen > p.SplitGreen) std::swap(lowGreen, p.SplitGreen);
     if (lowBlue > p.SplitBlue) std::swap(lowBlue, p.SplitBlue);
