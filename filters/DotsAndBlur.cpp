@@ -1,6 +1,6 @@
 #include "filters/DotsAndBlur.h"
 
-#include <array>
+#include <algorithm>
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
@@ -32,26 +32,17 @@ void Command55_Click(FigureContext& context) {
     }
 }
 
-struct Channels {
-    int red = 0, green = 0, blue = 0;
-};
-
-// The master tile's pixels as the blur samples them: a point outside the picture counts as black.
-class Samples {
-public:
-    explicit Samples(const QImage& image)
-        : image_(image), bits_(image.constBits()), stride_(image.bytesPerLine()) {}
-    Channels at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return {};
-        const QRgb c = reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x];
-        return {qRed(c), qGreen(c), qBlue(c)};
-    }
-
-private:
-    const QImage& image_;
-    const uchar* bits_;
-    qsizetype stride_;
-};
+// The sum of one channel over a pixel and its four neighbours; rows and columns outside the picture
+// count as black.
+int crossSum(const QRgb* above, const QRgb* row, const QRgb* below, int x, int w, int shift) {
+    auto channel = [shift](QRgb c) { return int((c >> shift) & 0xFF); };
+    int sum = channel(row[x]);
+    if (x > 0) sum += channel(row[x - 1]);
+    if (x + 1 < w) sum += channel(row[x + 1]);
+    if (above) sum += channel(above[x]);
+    if (below) sum += channel(below[x]);
+    return sum;
+}
 
 // The mean of five samples, rounded to the nearest (a fifth never ends in a half).
 int meanOfFive(int sum) { return (sum + 2) / 5; }
@@ -67,23 +58,17 @@ void Command54_Click(FigureContext& context) {
     scratch.setDrawWidth(1);
     QImage& out = scratch.bits();
     const QImage in = master.image();
-    const Samples pixels(in);
     const int w = in.width(), h = in.height();
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            const int lowerY = y + 1 < h ? y + 1 : (h > 1 ? y : -1);
-            const std::array<Channels, 5> samples{pixels.at(x, y), pixels.at(x - 1, y), pixels.at(x, y - 1),
-                                                  pixels.at(x + 1, y), pixels.at(x, lowerY)};
-            Channels sum;
-            for (const Channels& s : samples) {
-                sum.red += s.red;
-                sum.green += s.green;
-                sum.blue += s.blue;
-            }
-            if (out.rect().contains(x, y))
-                reinterpret_cast<QRgb*>(out.scanLine(y))[x] =
-                    qRgb(meanOfFive(sum.red), meanOfFive(sum.green), meanOfFive(sum.blue));
-        }
+    auto line = [&in](int y) { return reinterpret_cast<const QRgb*>(in.constScanLine(y)); };
+    for (int y = 0; y < std::min(h, out.height()); ++y) {
+        const QRgb* row = line(y);
+        const QRgb* above = y > 0 ? line(y - 1) : nullptr;
+        const QRgb* below = y + 1 < h ? line(y + 1) : (h > 1 ? row : nullptr);
+        auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < std::min(w, out.width()); ++x)
+            target[x] = qRgb(meanOfFive(crossSum(above, row, below, x, w, 16)),
+                             meanOfFive(crossSum(above, row, below, x, w, 8)),
+                             meanOfFive(crossSum(above, row, below, x, w, 0)));
     }
     scratch.touched(out.rect());
 }
