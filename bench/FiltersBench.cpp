@@ -3,53 +3,19 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QProcess>
 #include <array>
 #include <chrono>
 #include <memory>
 
 #include "LargestTile.h"
+#include "Pillow.h"
 #include "app/ColorSplit.h"
 #include "app/PixelPass.h"
 
 namespace {
 
 using kv::bench::LargestTile;
-
-// Pillow's median time of one operation on the same picture, in microseconds; 0 when python3 or
-// Pillow is missing.
-double pillowMicroseconds(const char* operation) {
-    static const char* script = R"(
-import statistics, sys, time
-try:
-    from PIL import Image
-except ImportError:
-    sys.exit(3)
-T = getattr(Image, 'Transpose', Image)
-im = Image.new('RGB', (200, 200))
-im.putdata([((7 * x) % 256, (3 * y) % 256, (x + y) % 256) for y in range(200) for x in range(200)])
-keep = list(range(256))
-lut = keep + keep + [v + 20 if v + 20 < 255 else v for v in range(256)]
-ops = {'offset': lambda: im.point(lut), 'grey': lambda: im.convert('L').convert('RGB'),
-       'grey8': lambda: im.convert('L'),
-       'rotate90': lambda: im.transpose(T.ROTATE_90), 'mirror': lambda: im.transpose(T.FLIP_LEFT_RIGHT)}
-f = ops[sys.argv[1]]
-for _ in range(20): f()
-times = []
-for _ in range(int(sys.argv[2])):
-    t = time.perf_counter(); f(); times.append(time.perf_counter() - t)
-print(statistics.median(times) * 1e6)
-)";
-    // The python3 first on the path may be one without Debian's packages.
-    for (const char* interpreter : {"python3", "/usr/bin/python3"}) {
-        QProcess python;
-        python.start(QString::fromLatin1(interpreter), {QStringLiteral("-c"), QString::fromLatin1(script),
-                                                        QString::fromLatin1(operation), QStringLiteral("500")});
-        if (python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-            return python.readAllStandardOutput().trimmed().toDouble();
-    }
-    return 0;
-}
+using kv::bench::pillowMicroseconds;
 
 // Times `ours` over the benchmark's iterations and sets Pillow's time and the ratio beside it.
 template <class Operation>

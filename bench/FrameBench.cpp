@@ -31,7 +31,7 @@ void PropagateTileLargest(benchmark::State& state) {
     kv::test::ScriptedDialogs dialogs;
     auto program = kv::makeProgram(dialogs);
     program->start();
-    program->mainWindow().toolbar->click(ToolbarKey::New);
+    program->mainWindow().toolbar->click(kv::ToolbarKey::New);
     program->newTileDialog().widthBox->setText("3000");
     program->newTileDialog().heightBox->setText("3000");
     program->newTileDialog().okButton->click();

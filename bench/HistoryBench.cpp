@@ -24,7 +24,7 @@ class LargestTile {
         QDir::setCurrent(work_.path());
         program_->start();
         kv::Toolbar& bar = *program_->mainWindow().toolbar;
-        bar.click(ToolbarKey::New);
+        bar.click(kv::ToolbarKey::New);
         program_->newTileDialog().widthBox->setText("3000");
         program_->newTileDialog().heightBox->setText("3000");
         program_->newTileDialog().okButton->click();
@@ -83,7 +83,7 @@ void SaveLargest(benchmark::State& state, const char* name, int filter) {
     const QString path = tile.file(name);
     for (auto _ : state) {
         tile.dialogs.fileAnswers.push_back(kv::FileChoice{path, filter});
-        tile.program().mainWindow().toolbar->click(ToolbarKey::Save);
+        tile.program().mainWindow().toolbar->click(kv::ToolbarKey::Save);
     }
     state.counters["messages"] = double(tile.dialogs.messages.size());
 }

@@ -23,7 +23,7 @@ struct LargestTileProgram {
 
     LargestTileProgram() {
         program->start();
-        program->mainWindow().toolbar->click(ToolbarKey::New);
+        program->mainWindow().toolbar->click(kv::ToolbarKey::New);
         program->newTileDialog().widthBox->setText("3000");
         program->newTileDialog().heightBox->setText("3000");
         program->newTileDialog().okButton->click();
