@@ -1,6 +1,7 @@
 #include "filters/DotsAndBlur.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
@@ -32,20 +33,14 @@ void Command55_Click(FigureContext& context) {
     }
 }
 
-// The sum of one channel over a pixel and its four neighbours; rows and columns outside the picture
-// count as black.
-int crossSum(const QRgb* above, const QRgb* row, const QRgb* below, int x, int w, int shift) {
-    auto channel = [shift](QRgb c) { return int((c >> shift) & 0xFF); };
-    int sum = channel(row[x]);
-    if (x > 0) sum += channel(row[x - 1]);
-    if (x + 1 < w) sum += channel(row[x + 1]);
-    if (above) sum += channel(above[x]);
-    if (below) sum += channel(below[x]);
-    return sum;
+// A pixel's three channels spread into 16-bit lanes of one word, so five of them add up at once
+// without a carry crossing lanes (5 x 255 < 2^16).
+std::uint64_t lanes(QRgb c) {
+    return (c & 0xFFu) | (std::uint64_t(c & 0xFF00u) << 8) | (std::uint64_t(c & 0xFF0000u) << 16);
 }
 
 // The mean of five samples, rounded to the nearest (a fifth never ends in a half).
-int meanOfFive(int sum) { return (sum + 2) / 5; }
+int meanOfFive(std::uint64_t sum) { return int((sum + 2) / 5); }
 
 // Each pixel becomes the mean of itself and its four neighbours, a neighbour outside the picture
 // counting as black, so the left, top and right edges darken. The bottom row takes itself for its
@@ -60,15 +55,20 @@ void Command54_Click(FigureContext& context) {
     const QImage in = master.image();
     const int w = in.width(), h = in.height();
     auto line = [&in](int y) { return reinterpret_cast<const QRgb*>(in.constScanLine(y)); };
-    for (int y = 0; y < std::min(h, out.height()); ++y) {
+    const int rows = std::min(h, out.height()), columns = std::min(w, out.width());
+    for (int y = 0; y < rows; ++y) {
         const QRgb* row = line(y);
         const QRgb* above = y > 0 ? line(y - 1) : nullptr;
         const QRgb* below = y + 1 < h ? line(y + 1) : (h > 1 ? row : nullptr);
         auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < std::min(w, out.width()); ++x)
-            target[x] = qRgb(meanOfFive(crossSum(above, row, below, x, w, 16)),
-                             meanOfFive(crossSum(above, row, below, x, w, 8)),
-                             meanOfFive(crossSum(above, row, below, x, w, 0)));
+        for (int x = 0; x < columns; ++x) {
+            std::uint64_t sum = lanes(row[x]);
+            if (x > 0) sum += lanes(row[x - 1]);
+            if (x + 1 < w) sum += lanes(row[x + 1]);
+            if (above) sum += lanes(above[x]);
+            if (below) sum += lanes(below[x]);
+            target[x] = qRgb(meanOfFive((sum >> 32) & 0xFFFF), meanOfFive((sum >> 16) & 0xFFFF), meanOfFive(sum & 0xFFFF));
+        }
     }
     scratch.touched(out.rect());
 }

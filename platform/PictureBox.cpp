@@ -263,12 +263,12 @@ double PictureBox::textHeight(const QString& text) const {
 }
 
 Color PictureBox::pixel(int x, int y) const {
-    if (!image_.rect().contains(x, y)) return NoColor;
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return NoColor;
     return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
 void PictureBox::setPixel(int x, int y, long long color) {
-    if (!isColor(color) || !image_.rect().contains(x, y)) return;
+    if (!isColor(color) || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(static_cast<Color>(color));
     repaint(QRect(x, y, 1, 1));
 }
