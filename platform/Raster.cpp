@@ -21,12 +21,6 @@ i64 isqrt(i64 v) {
     return r;
 }
 
-i64 floorDiv(i64 a, i64 b) {
-    const i64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-i64 ceilDiv(i64 a, i64 b) { return -floorDiv(-a, b); }
-
 // Paints horizontal runs clipped to the image and keeps the rectangle they covered. The image's bits
 // are taken once, at the first run, so a figure that paints nothing leaves a shared image shared.
 class Runs {
@@ -81,8 +75,9 @@ Doubled dotCentre(QPoint p, int diameter) {
     return {2 * i64(p.x()) + odd, 2 * i64(p.y()) + odd};
 }
 // Pixels i whose doubled centre 2i + 1 lies in [lo, hi].
-i64 firstPixelFrom(i64 lo) { return ceilDiv(lo - 1, 2); }
-i64 lastPixelTo(i64 hi) { return floorDiv(hi - 1, 2); }
+// (Shifting right rounds towards minus infinity: ceil((lo - 1) / 2) = lo >> 1.)
+i64 firstPixelFrom(i64 lo) { return lo >> 1; }
+i64 lastPixelTo(i64 hi) { return (hi - 1) >> 1; }
 
 // floor((n + k * slope) / divisor) for k = 0, 1, 2, ..., divisor > 0: divided once, then walked in
 // Int, which must hold the values reached.
