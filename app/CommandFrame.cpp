@@ -26,10 +26,9 @@ void runTileCommand(const TileCommand& command) {
         RepaintsHeld masterHeld(p.MasterTile()), scratchHeld(p.ScratchTile());
         step([&] { command.figure(context); });
     }
-    SharedChange shared;
     switch (command.close) {
         case CloseCopy::FromMaster:
-            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image(), shared); });
+            CopyMasterIntoTiles(p.drawWindow(), step);
             break;
         case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
         case CloseCopy::None: break;

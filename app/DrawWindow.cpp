@@ -4,6 +4,7 @@
 
 #include "app/Artwork.h"
 #include "app/Program.h"
+#include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 
 namespace kv {
@@ -100,6 +101,11 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
     }
     return {std::abs(framed.width() - right) <= 2 ? right : framed.width(),
             std::abs(framed.height() - bottom) <= 2 ? bottom : framed.height()};
+}
+
+void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
+    SharedChange shared;
+    for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image(), shared); });
 }
 
 void PropagateTile(std::int16_t index) {

@@ -10,9 +10,10 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "support/ScriptedDialogs.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -24,10 +25,7 @@ class LargestTile {
         QDir::setCurrent(work_.path());
         program_->start();
         kv::Toolbar& bar = *program_->mainWindow().toolbar;
-        bar.click(kv::ToolbarKey::New);
-        program_->newTileDialog().widthBox->setText("3000");
-        program_->newTileDialog().heightBox->setText("3000");
-        program_->newTileDialog().okButton->click();
+        kv::test::newTile(*program_, 3000, 3000);
         kv::PictureBox& master = program_->MasterTile();
         master.setDrawWidth(9);
         for (int i = 0; i < 20; ++i) master.line(0, 150.0 * i, 3000, 3000 - 150.0 * i, 0x102030 * i % 0xFFFFFF);

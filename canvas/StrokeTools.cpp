@@ -31,11 +31,6 @@ std::optional<Color> buttonColour(int Button) {
     return std::nullopt;
 }
 
-void copyMasterIntoOthers(TileEvent& e) {
-    SharedChange shared;
-    for (int k = 1; k < 9; ++k) e.step([&] { e.form.tiles[k].setPicture(e.form.tiles[0].image(), shared); });
-}
-
 // The segment from the pointer to the previous pointer position, both moved by `offset` twips
 // down and to the right.
 void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color colour) {
@@ -65,7 +60,7 @@ void PointDot(TileEvent& e) {
         e.step([&] { PropagateTile(e.Index); });
     } else if (e.Button == RightButton) {
         e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColour()); });
-        copyMasterIntoOthers(e);
+        CopyMasterIntoTiles(e.form, e.step);
     }
 }
 
@@ -142,7 +137,7 @@ void SprayDots(TileEvent& e) {
             master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *colour);
         });
     }
-    copyMasterIntoOthers(e);
+    CopyMasterIntoTiles(e.form, e.step);
 }
 
 }  // namespace kv

@@ -26,11 +26,6 @@ void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
     for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(swatch.backColor()); });
 }
 
-void copyMasterIntoOthers(DrawWindow& form, ResumeNext& step) {
-    SharedChange shared;
-    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image(), shared); });
-}
-
 // The marker sits in the master tile at the pointer's place within whichever tile it is over.
 void placePointerMarker(DrawWindow& form, ResumeNext& step, double X, double Y) {
     PictureBox& master = form.tiles[0];
@@ -67,7 +62,7 @@ void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double 
             TileEvent e{form, *this, step, Index, Button, X, Y};
             step([&] { tool->press(e); });
         }
-        if (Button != 0) copyMasterIntoOthers(form, step);
+        if (Button != 0) CopyMasterIntoTiles(form, step);
     }
     p.IgnoreNextCanvasMouse = false;
 }
@@ -82,7 +77,7 @@ void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double 
             TileEvent e{form, *this, step, Index, Button, X, Y};
             step([&] { tool->move(e); });
         }
-        if (Button != 0) copyMasterIntoOthers(form, step);
+        if (Button != 0) CopyMasterIntoTiles(form, step);
         placePointerMarker(form, step, X, Y);
     }
     p.IgnoreNextCanvasMouse = false;

@@ -14,10 +14,6 @@ void stepChannel(int& x, int target, double height) {
 
 }  // namespace
 
-Channels channelsOf(Color color) { return {redOf(color), greenOf(color), blueOf(color)}; }
-
-Color packed(const Channels& c) { return rgb(c.red, c.green, c.blue); }
-
 void StepTowardTarget(Channels& colour, const Channels& target, double scaleHeight) {
     const double height = static_cast<float>(scaleHeight);
     if (height == 0) return;

@@ -5,13 +5,6 @@
 
 namespace kv {
 
-struct Channels {
-    int red = 0, green = 0, blue = 0;
-};
-
-Channels channelsOf(Color color);
-Color packed(const Channels& channels);
-
 // Moves every channel 1/scaleHeight of its remaining distance toward the target, rounded half to
 // even, so a channel that starts off its target comes to rest short of it. A height of 0 leaves the
 // colour as it is.

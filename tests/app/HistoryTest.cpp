@@ -6,10 +6,11 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -52,8 +53,7 @@ class History : public ProgramTest {
     void paint(Color c) {
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
         solid.fill(toQRgb(c));
-        prog->MasterTile().setPicture(solid);
-        PropagateTile(0);
+        paintTile(*prog, solid);
     }
     Color shown() { return prog->MasterTile().pixel(0, 0); }
     Color inFile(int n) { return fromQRgb(LoadPicture(UndoSnapshotFile(n)).pixel(0, 0)); }
@@ -145,10 +145,7 @@ TEST_F(History, AChangeWithoutSnapshotAtTheNewestStateIsWhatUndoSaves) {
 
 TEST_F(History, UndoAfterNewShowsTheOldPixelsAtTheNewSize) {
     edit(red);
-    bar().click(ToolbarKey::New);
-    prog->newTileDialog().widthBox->setText("3000");
-    prog->newTileDialog().heightBox->setText("150");
-    prog->newTileDialog().okButton->click();
+    newTile(*prog, 3000, 150);
     EXPECT_TRUE(at(2, 2));
     undo();
     EXPECT_TRUE(at(1, 2));

@@ -7,11 +7,12 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/PictureFiles.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -95,9 +96,8 @@ class PictureFiles : public ProgramTest {
     }
     // A tile that is not plain white, so every comparison sees real pixels.
     void paintTile() {
-        prog->MasterTile().setPicture(
-            quarters(122, 122, {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(240, 240, 20)}));
-        PropagateTile(0);
+        test::paintTile(*prog, quarters(122, 122, {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200),
+                                                   qRgb(240, 240, 20)}));
     }
     // True when the tile shows `picture` from its top-left corner, kept whole as its picture.
     ::testing::AssertionResult showsWhole(const QImage& picture) {
