@@ -1,6 +1,6 @@
 // The fast spans against the plain reference over many random figures: the same pixels and the same
 // painted rectangle, on a small image the figures often stick out of, with now and then a
-// coordinate far outside it.
+// coordinate far outside it, up to the limit the callers clamp to.
 #include <gtest/gtest.h>
 
 #include <QRandomGenerator>
@@ -20,8 +20,11 @@ public:
     explicit Shapes(quint32 seed) : random_(seed) {}
     int between(int lo, int hi) { return lo + int(random_.bounded(quint32(hi - lo + 1))); }
     int coordinate() {
-        if (between(0, 19) == 0) return between(-3, 3) * 70000 + between(-40, 40);
-        return between(-30, 80);
+        switch (between(0, 39)) {
+            case 0: return between(-3, 3) * 70000 + between(-40, 40);
+            case 1: return (between(0, 1) ? 1 : -1) * (raster::CoordinateLimit - between(0, 50));
+            default: return between(-30, 80);
+        }
     }
     QPoint point() { return {coordinate(), coordinate()}; }
     int width() { return between(0, 9) == 0 ? between(13, 90) : between(1, 12); }
