@@ -164,35 +164,44 @@ template <class Int>
 void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     const i128 dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
     const i128 reach = isqrt128(i128(d) * d * length2);
-    Strip<Int> across(dy, -dx, -reach, reach, a, y0), along(dx, dy, 0, length2, a, y0);
-    i64 alongRow = y0;
+    Strip<Int> across(dy, -dx, -reach, reach, a, y0);
     // Far enough outside the image on either side, and well within Int.
     const Int beyond = Int(runs.width()) + 1;
-    for (i64 y = y0; y <= y1; ++y, across.nextRow()) {
+    auto paint = [&](i64 y, Int x0, Int x1) {
+        if (x0 <= x1) runs.run(y, i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
+    };
+    // The rows within d of an end's row: the band, cut along, and the ends' discs.
+    auto endRows = [&](i64 from, i64 to) {
+        if (from > to) return;
+        Strip<Int> along(dx, dy, 0, length2, a, from);
+        for (i64 y = from; y <= to; ++y, across.nextRow(), along.nextRow()) {
+            Int x0 = -beyond, x1 = beyond;
+            across.narrow(x0, x1);
+            along.narrow(x0, x1);
+            for (const Doubled& end : {a, b}) {
+                const i64 e = 2 * y + 1 - end.y;
+                if (e > d || e < -d) continue;
+                const i64 s = isqrt(d * d - e * e);
+                const Int first = Int(firstPixelFrom(end.x - s)), last = Int(lastPixelTo(end.x + s));
+                const bool none = x0 > x1;
+                x0 = none ? first : std::min(x0, first);
+                x1 = none ? last : std::max(x1, last);
+            }
+            paint(y, x0, x1);
+        }
+    };
+    // Inside the capsule's rows, a centre of the band beyond an end lies within d of that end's row,
+    // so the rows between the two ends' rows, centres in (top + d, bottom - d), take the band alone.
+    const i64 top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const i64 middleFrom = std::max(y0, ((top + d - 1) >> 1) + 1), middleTo = std::min(y1, ((bottom - d) >> 1) - 1);
+    if (middleFrom > middleTo) return endRows(y0, y1);
+    endRows(y0, middleFrom - 1);
+    for (i64 y = middleFrom; y <= middleTo; ++y, across.nextRow()) {
         Int x0 = -beyond, x1 = beyond;
         across.narrow(x0, x1);
-        // Inside the capsule's rows, a centre of the band beyond an end lies within d of that end's
-        // row, so the rows between the ends need neither the ends' discs nor the bounds along.
-        const i64 ea = 2 * y + 1 - a.y, eb = 2 * y + 1 - b.y;
-        if (std::abs(ea) > d && std::abs(eb) > d) {
-            if (x0 <= x1) runs.run(y, i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
-            continue;
-        }
-        if (alongRow != y) along = Strip<Int>(dx, dy, 0, length2, a, y);
-        along.narrow(x0, x1);
-        along.nextRow();
-        alongRow = y + 1;
-        for (const Doubled& end : {a, b}) {
-            const i64 e = 2 * y + 1 - end.y;
-            if (e > d || e < -d) continue;
-            const i64 s = isqrt(d * d - e * e);
-            const Int from = Int(firstPixelFrom(end.x - s)), to = Int(lastPixelTo(end.x + s));
-            const bool none = x0 > x1;
-            x0 = none ? from : std::min(x0, from);
-            x1 = none ? to : std::max(x1, to);
-        }
-        if (x0 <= x1) runs.run(y, i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
+        paint(y, x0, x1);
     }
+    endRows(middleTo + 1, y1);
 }
 
 QRect paintCapsule(QImage& image, Doubled a, Doubled b, i64 d, QRgb color) {
