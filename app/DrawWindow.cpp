@@ -32,6 +32,7 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
         tileView[i]->MouseDown = [this, index](int b, int s, double x, double y) { tileMouseDown(index, b, s, x, y); };
         tileView[i]->MouseMove = [this, index](int b, int s, double x, double y) { tileMouseMove(index, b, s, x, y); };
         tileView[i]->KeyDown = [this, index](int key, int s) { tileKeyDown(index, key, s); };
+        tile.onChange = [index] { program().tileInput().pictureChanged(index); };
     }
     // The master tile comes first in the tab order, so it has the focus when the window is active.
     for (int i = 1; i < 9; ++i) setTabOrder(tileView[i - 1], tileView[i]);

@@ -5,6 +5,7 @@
 #include "app/UndoHistory.h"
 #include "canvas/ToolTable.h"
 #include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomView.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 
@@ -79,10 +80,17 @@ void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double 
         }
         if (Button != 0) CopyMasterIntoTiles(form, step);
         placePointerMarker(form, step, X, Y);
+        step([&] { LiveZoom(p, X, Y); });
     }
     p.IgnoreNextCanvasMouse = false;
     // Also after an ignored move: the next stroke joins on from here.
     RememberLastPoint(step, X, Y);
+}
+
+// Every copy of the master tile shows the same view, so one redraw a copy is enough: a copy into
+// the other eight tiles assigns tile 1 first, and one from another tile assigns the master itself.
+void TileTools::pictureChanged(std::int16_t index) {
+    if (index <= 1) ZoomFollowTileChange(program());
 }
 
 void TileTools::keyDown(std::int16_t, int KeyCode, int) {
