@@ -42,6 +42,8 @@ TEST_F(CanvasFrame, PressAndMoveReachTheToolsBranchWithItsPenInTwips) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
+        // Esc drops the first point that the previous two-click tool kept.
+        draw().tileKeyDown(0, 27, 0);
         master().setPicture(QImage());
         PropagateTile(0);
         prog->CurrentTool = c.tool;
