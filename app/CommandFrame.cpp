@@ -21,7 +21,11 @@ void runTileCommand(const TileCommand& command) {
                           step,
                           [&p](Color color) { SplitColor(p, color); },
                           [&p] { p.random.randomize(); }};
-    step([&] { command.figure(context); });
+    {
+        // However many dots the figure draws, each tile's screen is asked for one repaint.
+        RepaintsHeld masterHeld(p.MasterTile()), scratchHeld(p.ScratchTile());
+        step([&] { command.figure(context); });
+    }
     if (context.stopped) return;
     switch (command.close) {
         case CloseCopy::FromMaster:

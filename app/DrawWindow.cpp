@@ -113,14 +113,16 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
 }
 
 void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
-    for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image()); });
+    SharedChange shared;
+    for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image(), shared); });
 }
 
 void PropagateTile(DrawWindow& window, std::int16_t index) {
     auto& tiles = window.tiles;
     if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
+    SharedChange shared;
     for (int i = 0; i < 9; ++i) {
-        if (i != index) tiles[i].setPicture(tiles[index].image());
+        if (i != index) tiles[i].setPicture(tiles[index].image(), shared);
     }
 }
 

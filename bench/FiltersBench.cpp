@@ -2,7 +2,9 @@
 // the same run, as a ratio: the pass alone, and the whole command with its snapshot and copy.
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <array>
+#include <chrono>
 #include <memory>
 
 #include "LargestTile.h"
@@ -13,35 +15,25 @@
 namespace {
 
 using kv::bench::LargestTile;
+using kv::bench::pillowPictureMicroseconds;
 
-// The filters' operations in Pillow on the same picture.
-const char* const filterScript = R"(
-import statistics, sys, time
-try:
-    from PIL import Image
-except ImportError:
-    sys.exit(3)
-T = getattr(Image, 'Transpose', Image)
-im = Image.new('RGB', (200, 200))
-im.putdata([((7 * x) % 256, (3 * y) % 256, (x + y) % 256) for y in range(200) for x in range(200)])
-keep = list(range(256))
-lut = keep + keep + [v + 20 if v + 20 < 255 else v for v in range(256)]
-ops = {'offset': lambda: im.point(lut), 'grey': lambda: im.convert('L').convert('RGB'),
-       'grey8': lambda: im.convert('L'),
-       'rotate90': lambda: im.transpose(T.ROTATE_90), 'mirror': lambda: im.transpose(T.FLIP_LEFT_RIGHT)}
-f = ops[sys.argv[1]]
-for _ in range(20): f()
-times = []
-for _ in range(int(sys.argv[2])):
-    t = time.perf_counter(); f(); times.append(time.perf_counter() - t)
-print(statistics.median(times) * 1e6)
-)";
-
-double pillowMicroseconds(const char* operation) { return kv::bench::pillowMicroseconds(filterScript, operation); }
-
+// Times `ours` over the benchmark's iterations and sets Pillow's time and the ratio beside it.
 template <class Operation>
 void againstPillow(benchmark::State& state, const char* operation, Operation&& ours) {
-    kv::bench::againstPillow(state, pillowMicroseconds(operation), ours);
+    const double pillow = pillowPictureMicroseconds(operation);
+    if (pillow <= 0) {
+        state.SkipWithError("python3 with Pillow is not installed");
+        return;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    long long runs = 0;
+    for (auto _ : state) {
+        ours();
+        ++runs;
+    }
+    const double mine = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+    state.counters["pillow_us"] = pillow;
+    state.counters["ratio"] = mine / pillow;
 }
 
 // The pass alone: one channel stepped in place, and the grey tint into a second surface. Pillow's grey
@@ -66,7 +58,7 @@ void PassGreyVsPillow(benchmark::State& state) {
         kv::PixelPass(tile.program->MasterTile(), tile.program->ScratchTile(),
                       [&](int, int, kv::Color c) { return tintBySum[kv::ChannelSum(c)]; });
     });
-    if (!state.error_occurred()) state.counters["pillow_8bit_us"] = pillowMicroseconds("grey8");
+    if (!state.error_occurred()) state.counters["pillow_8bit_us"] = pillowPictureMicroseconds("grey8");
 }
 BENCHMARK(PassGreyVsPillow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

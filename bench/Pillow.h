@@ -7,6 +7,8 @@
 #include <QProcess>
 #include <QString>
 #include <chrono>
+#include <map>
+#include <string>
 
 namespace kv::bench {
 
@@ -41,6 +43,39 @@ void againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
     state.counters["pillow_us"] = pillow;
     state.counters["ratio"] = mine / pillow;
+}
+
+// The pixel work of the one-click commands, done by Pillow on the benchmarks' 200 x 200 marked
+// picture: the median of one operation, measured once a run.
+inline double pillowPictureMicroseconds(const char* operation) {
+    static const char* const script = R"(
+import statistics, sys, time
+try:
+    from PIL import Image, ImageFilter
+except ImportError:
+    sys.exit(3)
+T = getattr(Image, 'Transpose', Image)
+im = Image.new('RGB', (200, 200))
+im.putdata([((7 * x) % 256, (3 * y) % 256, (x + y) % 256) for y in range(200) for x in range(200)])
+keep = list(range(256))
+lut = keep + keep + [v + 20 if v + 20 < 255 else v for v in range(256)]
+cross = ImageFilter.Kernel((3, 3), [0, 1, 0, 1, 1, 1, 0, 1, 0], scale=5)
+def fill():
+    im.paste((250, 220, 90), (0, 0, 200, 200))
+ops = {'offset': lambda: im.point(lut), 'grey': lambda: im.convert('L').convert('RGB'),
+       'grey8': lambda: im.convert('L'), 'fill': fill, 'blur': lambda: im.filter(cross),
+       'rotate90': lambda: im.transpose(T.ROTATE_90), 'rotate180': lambda: im.transpose(T.ROTATE_180),
+       'mirror': lambda: im.transpose(T.FLIP_LEFT_RIGHT), 'flip': lambda: im.transpose(T.FLIP_TOP_BOTTOM)}
+f = ops[sys.argv[1]]
+for _ in range(20): f()
+times = []
+for _ in range(int(sys.argv[2])):
+    t = time.perf_counter(); f(); times.append(time.perf_counter() - t)
+print(statistics.median(times) * 1e6)
+)";
+    static std::map<std::string, double> measured;
+    if (auto known = measured.find(operation); known != measured.end()) return known->second;
+    return measured[operation] = pillowMicroseconds(script, operation);
 }
 
 }  // namespace kv::bench

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <ctime>
+#include <string>
 #include <vector>
 
 #include "MakeProgram.h"
+#include "ReferenceLoop.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
@@ -33,10 +36,18 @@ struct LargestTileProgram {
 // A circle round the tile's middle, about four pixels an event, as a hand's drag delivers them.
 QPointF strokePoint(int k) { return {1500 + 1200 * std::cos(k * 0.05), 1500 + 1200 * std::sin(k * 0.05)}; }
 
-void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
+void reportPercentiles(benchmark::State& state, std::vector<double>& micros, const char* prefix = "") {
     std::sort(micros.begin(), micros.end());
-    state.counters["median_us"] = micros[micros.size() / 2];
-    state.counters["p99_us"] = micros[micros.size() * 99 / 100];
+    state.counters[std::string(prefix) + "median_us"] = micros[micros.size() / 2];
+    state.counters[std::string(prefix) + "p99_us"] = micros[micros.size() * 99 / 100];
+}
+
+// The thread's own processor time: on a loaded machine the wall clock's tail is mostly other work
+// that took the processor away, which this leaves out.
+double threadMicroseconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e6 + double(t.tv_nsec) / 1e3;
 }
 
 template <class AfterEvent>
@@ -46,19 +57,23 @@ void freehandMove(benchmark::State& state, AfterEvent afterEvent) {
     const QPointF start = strokePoint(0);
     draw.tileMouseMove(0, 0, 0, start.x(), start.y());
     draw.tileMouseDown(0, kv::LeftButton, 0, start.x(), start.y());
-    std::vector<double> micros;
+    std::vector<double> micros, processor;
     int k = 1;
     for (auto _ : state) {
         const QPointF at = strokePoint(k++);
         const auto begin = std::chrono::steady_clock::now();
+        const double cpuBegin = threadMicroseconds();
         draw.tileMouseMove(0, kv::LeftButton, 0, at.x(), at.y());
         afterEvent();
+        processor.push_back(threadMicroseconds() - cpuBegin);
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     reportPercentiles(state, micros);
+    reportPercentiles(state, processor, "cpu_");
     state.counters["pen"] = draw.tiles[0].drawWidth();
     state.counters["pixels"] = draw.tiles[0].pixelWidth();
     state.counters["shared"] = draw.tiles[8].image().constBits() == draw.tiles[0].image().constBits();
+    kv::bench::setReferenceCounter(state);
 }
 
 void FreehandMoveLargestTile(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "filters/DotsAndBlur.h"
 
-#include <array>
+#include <algorithm>
+#include <cstdint>
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
@@ -32,24 +33,14 @@ void enlargeDots(FigureContext& context) {
     }
 }
 
-// The master tile's pixels as the blur samples them: a point outside the picture counts as black.
-class Samples {
-public:
-    explicit Samples(const QImage& image)
-        : image_(image), bits_(image.constBits()), stride_(image.bytesPerLine()) {}
-    Channels at(int x, int y) const {
-        if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return {};
-        return channelsOf(fromQRgb(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]));
-    }
-
-private:
-    const QImage& image_;
-    const uchar* bits_;
-    qsizetype stride_;
-};
+// A pixel's three channels spread into 16-bit lanes of one word, so five of them add up at once
+// without a carry crossing lanes (5 x 255 < 2^16).
+std::uint64_t lanes(QRgb c) {
+    return (c & 0xFFu) | (std::uint64_t(c & 0xFF00u) << 8) | (std::uint64_t(c & 0xFF0000u) << 16);
+}
 
 // The mean of five samples, rounded to the nearest (a fifth never ends in a half).
-int meanOfFive(int sum) { return (sum + 2) / 5; }
+int meanOfFive(std::uint64_t sum) { return int((sum + 2) / 5); }
 
 // Each pixel becomes the mean of itself and its four neighbours, a neighbour outside the picture
 // counting as black, so the left, top and right edges darken. The bottom row takes itself for its
@@ -62,22 +53,21 @@ void blur(FigureContext& context) {
     scratch.setDrawWidth(1);
     QImage& out = scratch.bits();
     const QImage in = master.image();
-    const Samples pixels(in);
     const int w = in.width(), h = in.height();
-    for (int x = 0; x < w; ++x) {
-        for (int y = 0; y < h; ++y) {
-            const int lowerY = y + 1 < h ? y + 1 : (h > 1 ? y : -1);
-            const std::array<Channels, 5> samples{pixels.at(x, y), pixels.at(x - 1, y), pixels.at(x, y - 1),
-                                                  pixels.at(x + 1, y), pixels.at(x, lowerY)};
-            Channels sum;
-            for (const Channels& s : samples) {
-                sum.red += s.red;
-                sum.green += s.green;
-                sum.blue += s.blue;
-            }
-            if (out.rect().contains(x, y))
-                reinterpret_cast<QRgb*>(out.scanLine(y))[x] =
-                    qRgb(meanOfFive(sum.red), meanOfFive(sum.green), meanOfFive(sum.blue));
+    auto line = [&in](int y) { return reinterpret_cast<const QRgb*>(in.constScanLine(y)); };
+    const int rows = std::min(h, out.height()), columns = std::min(w, out.width());
+    for (int y = 0; y < rows; ++y) {
+        const QRgb* row = line(y);
+        const QRgb* above = y > 0 ? line(y - 1) : nullptr;
+        const QRgb* below = y + 1 < h ? line(y + 1) : (h > 1 ? row : nullptr);
+        auto* target = reinterpret_cast<QRgb*>(out.scanLine(y));
+        for (int x = 0; x < columns; ++x) {
+            std::uint64_t sum = lanes(row[x]);
+            if (x > 0) sum += lanes(row[x - 1]);
+            if (x + 1 < w) sum += lanes(row[x + 1]);
+            if (above) sum += lanes(above[x]);
+            if (below) sum += lanes(below[x]);
+            target[x] = qRgb(meanOfFive((sum >> 32) & 0xFFFF), meanOfFive((sum >> 16) & 0xFFFF), meanOfFive(sum & 0xFFFF));
         }
     }
     scratch.touched(out.rect());

@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 #include "platform/Raster.h"
 #include "platform/RuntimeError.h"
@@ -133,6 +134,11 @@ void PictureBox::setFontItalic(bool b) { font_.setItalic(b); }
 void PictureBox::setFontUnderline(bool b) { font_.setUnderline(b); }
 
 void PictureBox::setPicture(const QImage& p) {
+    SharedChange alone;
+    setPicture(p, alone);
+}
+
+void PictureBox::setPicture(const QImage& p, SharedChange& shared) {
     if (p.isNull())
         picture_ = QImage();
     else if (p.hasAlphaChannel())
@@ -141,7 +147,15 @@ void PictureBox::setPicture(const QImage& p) {
         picture_ = p.convertToFormat(QImage::Format_RGB32);
     const QImage before = image_;
     recompose();
-    repaint(changedArea(before, image_));
+    // The memo holds both images, so neither buffer can be reused or drawn on in place meanwhile.
+    if (!shared.known_ || before.constBits() != shared.before_.constBits() ||
+        image_.constBits() != shared.after_.constBits()) {
+        shared.before_ = before;
+        shared.after_ = image_;
+        shared.changed_ = changedArea(before, image_);
+        shared.known_ = true;
+    }
+    repaint(shared.changed_);
     if (onChange) onChange();
 }
 
@@ -249,12 +263,12 @@ double PictureBox::textHeight(const QString& text) const {
 }
 
 Color PictureBox::pixel(int x, int y) const {
-    if (!image_.rect().contains(x, y)) return NoColor;
+    if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return NoColor;
     return fromQRgb(reinterpret_cast<const QRgb*>(image_.constScanLine(y))[x]);
 }
 
 void PictureBox::setPixel(int x, int y, long long color) {
-    if (!isColor(color) || !image_.rect().contains(x, y)) return;
+    if (!isColor(color) || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
     reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(static_cast<Color>(color));
     repaint(QRect(x, y, 1, 1));
 }
@@ -311,7 +325,17 @@ void PictureBox::recompose() {
 }
 
 void PictureBox::repaint(const QRect& r) {
-    if (!r.isEmpty() && onRepaint) onRepaint(r);
+    if (r.isEmpty()) return;
+    if (holds_ > 0)
+        heldRepaint_ |= r;
+    else if (onRepaint)
+        onRepaint(r);
+}
+
+void PictureBox::releaseRepaints() {
+    if (holds_ == 0 || --holds_ > 0) return;
+    const QRect held = std::exchange(heldRepaint_, QRect());
+    repaint(held);
 }
 
 void PictureBox::geometryChanged() {

@@ -30,6 +30,17 @@ namespace kv {
 enum LineMode { LineSegment = 6, LineBox = 22, LineFilledBox = 38 };
 enum FillStyle { FillSolid = 0, FillTransparent = 1 };
 
+class PictureBox;
+
+// Tiles given one picture in turn after showing one shared image all find the same change: passing
+// them one SharedChange compares the two images once between them.
+class SharedChange {
+    friend class PictureBox;
+    QImage before_, after_;
+    QRect changed_;
+    bool known_ = false;
+};
+
 class PictureBox {
 public:
     PictureBox();
@@ -93,6 +104,7 @@ public:
     // image() is a value copy that shares pixels until one side is drawn on.
     QImage picture() const { return picture_; }
     void setPicture(const QImage& p);  // discards drawings; raises the change event once
+    void setPicture(const QImage& p, SharedChange& shared);
     QImage image() const { return image_; }
     void cls();                        // drawings to BackColor, the picture shows again; CurrentX/Y = 0
 
@@ -131,6 +143,10 @@ public:
     std::function<void()> onChange;
     std::function<void(const QRect&)> onRepaint;
     std::function<void()> onGeometry;
+    // While held, the rectangles drawn are gathered and reported in one onRepaint when the last hold
+    // ends, so a figure of thousands of dots asks its screen for one repaint. See RepaintsHeld.
+    void holdRepaints() { ++holds_; }
+    void releaseRepaints();
 
 private:
     QSize sizeInPixels() const;
@@ -153,6 +169,20 @@ private:
     QFont font_;
     QImage picture_;
     QImage image_;
+    int holds_ = 0;
+    QRect heldRepaint_;
+};
+
+// Holds a box's repaints for the life of the scope.
+class RepaintsHeld {
+public:
+    explicit RepaintsHeld(PictureBox& box) : box_(box) { box_.holdRepaints(); }
+    ~RepaintsHeld() { box_.releaseRepaints(); }
+    RepaintsHeld(const RepaintsHeld&) = delete;
+    RepaintsHeld& operator=(const RepaintsHeld&) = delete;
+
+private:
+    PictureBox& box_;
 };
 
 }  // namespace kv

@@ -21,29 +21,31 @@ i64 isqrt(i64 v) {
     return r;
 }
 
-i64 floorDiv(i64 a, i64 b) {
-    const i64 q = a / b;
-    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
-}
-i64 ceilDiv(i64 a, i64 b) { return -floorDiv(-a, b); }
-
-// Paints horizontal runs clipped to the image and keeps the rectangle they covered.
+// Paints horizontal runs clipped to the image and keeps the rectangle they covered. The image's bits
+// are taken once, at the first run, so a figure that paints nothing leaves a shared image shared.
 class Runs {
 public:
-    Runs(QImage& image, QRgb color) : image_(image), color_(color) {}
-    int width() const { return image_.width(); }
-    int height() const { return image_.height(); }
+    Runs(QImage& image, QRgb color) : image_(image), width_(image.width()), height_(image.height()), color_(color) {}
+    int width() const { return width_; }
+    int height() const { return height_; }
     i64 firstRow(i64 y) const { return std::max<i64>(y, 0); }
-    i64 lastRow(i64 y) const { return std::min<i64>(y, height() - 1); }
+    i64 lastRow(i64 y) const { return std::min<i64>(y, height_ - 1); }
 
     void run(i64 y, i64 x0, i64 x1) {
-        if (y < 0 || y >= height()) return;
+        if (y < 0 || y >= height_) return;
         x0 = std::max<i64>(x0, 0);
-        x1 = std::min<i64>(x1, width() - 1);
+        x1 = std::min<i64>(x1, width_ - 1);
         if (x0 > x1) return;
-        auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
+        if (!bits_) {
+            bits_ = image_.bits();
+            stride_ = image_.bytesPerLine();
+        }
+        auto* line = reinterpret_cast<QRgb*>(bits_ + y * stride_);
         std::fill(line + x0, line + x1 + 1, color_);
-        painted_ |= QRect(QPoint(int(x0), int(y)), QPoint(int(x1), int(y)));
+        left_ = std::min(left_, int(x0));
+        right_ = std::max(right_, int(x1));
+        top_ = std::min(top_, int(y));
+        bottom_ = std::max(bottom_, int(y));
     }
     // The pixels cx - b..cx - a and cx + a..cx + b of row y.
     void mirroredRuns(i64 y, i64 cx, i64 a, i64 b) {
@@ -52,105 +54,171 @@ public:
         run(y, cx - b, cx - a);
         run(y, cx + a, cx + b);
     }
-    QRect painted() const { return painted_; }
+    QRect painted() const { return left_ > right_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_)); }
 
 private:
     QImage& image_;
+    int width_, height_;
     QRgb color_;
-    QRect painted_;
+    uchar* bits_ = nullptr;
+    qsizetype stride_ = 0;
+    int left_ = std::numeric_limits<int>::max(), right_ = std::numeric_limits<int>::min();
+    int top_ = std::numeric_limits<int>::max(), bottom_ = std::numeric_limits<int>::min();
 };
 
 // Points in doubled coordinates, where pixel centres are odd and pixel corners even: all exact.
 struct Doubled {
     i64 x, y;
 };
-Doubled pixelCentre(i64 x, i64 y) { return {2 * x + 1, 2 * y + 1}; }
 Doubled dotCentre(QPoint p, int diameter) {
     const i64 odd = diameter % 2;
     return {2 * i64(p.x()) + odd, 2 * i64(p.y()) + odd};
 }
 // Pixels i whose doubled centre 2i + 1 lies in [lo, hi].
-i64 firstPixelFrom(i64 lo) { return ceilDiv(lo - 1, 2); }
-i64 lastPixelTo(i64 hi) { return floorDiv(hi - 1, 2); }
+// (Shifting right rounds towards minus infinity: ceil((lo - 1) / 2) = lo >> 1.)
+i64 firstPixelFrom(i64 lo) { return lo >> 1; }
+i64 lastPixelTo(i64 hi) { return (hi - 1) >> 1; }
 
-// The pixels whose centre lies within d/2 of the segment a-b (doubled: within d of it).
-class Capsule {
+// floor((n + k * slope) / divisor) for k = 0, 1, 2, ..., divisor > 0: divided once, then walked in
+// Int, which must hold the values reached.
+template <class Int>
+class FloorWalk {
 public:
-    Capsule(Doubled a, Doubled b, i64 d) : a_(a), b_(b), d_(d) {}
-
-    i64 firstRow() const { return firstPixelFrom(std::min(a_.y, b_.y) - d_); }
-    i64 lastRow() const { return lastPixelTo(std::max(a_.y, b_.y) + d_); }
-    i64 firstColumn() const { return firstPixelFrom(std::min(a_.x, b_.x) - d_); }
-    i64 lastColumn() const { return lastPixelTo(std::max(a_.x, b_.x) + d_); }
-
-    bool contains(Doubled p) const {
-        const i128 dx = b_.x - a_.x, dy = b_.y - a_.y, wx = p.x - a_.x, wy = p.y - a_.y;
-        const i128 length2 = dx * dx + dy * dy, t = wx * dx + wy * dy, r2 = i128(d_) * d_;
-        if (t <= 0) return wx * wx + wy * wy <= r2;
-        if (t >= length2) {
-            const i128 ux = p.x - b_.x, uy = p.y - b_.y;
-            return ux * ux + uy * uy <= r2;
-        }
-        return (wx * wx + wy * wy) * length2 - t * t <= r2 * length2;
+    FloorWalk() = default;
+    FloorWalk(i128 n, i128 slope, i128 divisor) : divisor_(Int(divisor)) {
+        quotient_ = divide(Int(n));
+        remainder_ = Int(n) - quotient_ * divisor_;
+        stepQuotient_ = divide(Int(slope));
+        stepRemainder_ = Int(slope) - stepQuotient_ * divisor_;
     }
-
-    // The doubled x range where the row's centre line crosses the capsule, in floating point; the
-    // caller settles its ends with contains().
-    bool crossing(i64 py, double& lo, double& hi) const {
-        lo = std::numeric_limits<double>::infinity();
-        hi = -lo;
-        const double d = double(d_);
-        auto take = [&](double l, double h) {
-            if (l > h) return;
-            lo = std::min(lo, l);
-            hi = std::max(hi, h);
-        };
-        for (const Doubled& c : {a_, b_}) {
-            const double e = double(py - c.y), rest = d * d - e * e;
-            if (rest >= 0) take(c.x - std::sqrt(rest), c.x + std::sqrt(rest));
+    Int value() const { return quotient_; }
+    void next() {
+        quotient_ += stepQuotient_;
+        remainder_ += stepRemainder_;
+        if (remainder_ >= divisor_) {
+            remainder_ -= divisor_;
+            ++quotient_;
         }
-        // The band swept by the segment: 0 <= (P - a).D <= |D|^2 and |(P - a) x D| <= d |D|, with
-        // X = x - a.x the only unknown.
-        const double dx = double(b_.x - a_.x), dy = double(b_.y - a_.y), e = double(py - a_.y);
-        const double length2 = dx * dx + dy * dy;
-        double l = -std::numeric_limits<double>::infinity(), h = -l;
-        bool missed = false;
-        auto within = [&](double coef, double constant, double low, double high) {
-            if (coef == 0) {
-                missed = missed || constant < low || constant > high;
-                return;
-            }
-            const double x1 = (low - constant) / coef, x2 = (high - constant) / coef;
-            l = std::max(l, std::min(x1, x2));
-            h = std::min(h, std::max(x1, x2));
-        };
-        within(dx, e * dy, 0, length2);
-        const double half = d * std::sqrt(length2);
-        within(dy, -e * dx, -half, half);
-        if (!missed) take(a_.x + l, a_.x + h);
-        return lo <= hi;
     }
 
 private:
-    Doubled a_, b_;
-    i64 d_;
+    Int divide(Int a) const {
+        const Int q = a / divisor_;
+        return (a % divisor_ != 0 && a < 0) ? q - 1 : q;
+    }
+    Int quotient_ = 0, remainder_ = 0, stepQuotient_ = 0, stepRemainder_ = 0, divisor_ = 1;
 };
 
-QRect paintCapsule(QImage& image, const Capsule& capsule, QRgb color) {
+i128 isqrt128(i128 v) {
+    i128 r = static_cast<i128>(std::sqrt(static_cast<long double>(v)));
+    while (r > 0 && r * r > v) --r;
+    while ((r + 1) * (r + 1) <= v) ++r;
+    return r;
+}
+
+// Row after row from row y on, the pixels x whose doubled centre P = (2x + 1, 2y + 1) satisfies
+// lo <= c (P.x - o.x) + k (P.y - o.y) <= hi: one run a row, whose ends move by a fixed fraction.
+template <class Int>
+class Strip {
+public:
+    Strip(i128 c, i128 k, i128 lo, i128 hi, Doubled o, i64 y) {
+        const i128 base = c * (1 - o.x) + k * (2 * i128(y) + 1 - o.y);
+        constant_ = c == 0;
+        if (constant_) {
+            // The condition holds for the whole row or none of it: lo - base <= 0 <= hi - base.
+            first_ = FloorWalk<Int>(lo - base, -2 * k, 1);
+            last_ = FloorWalk<Int>(hi - base, -2 * k, 1);
+        } else if (c > 0) {
+            // 2c x lies in [lo - base, hi - base].
+            first_ = FloorWalk<Int>(lo - base + 2 * c - 1, -2 * k, 2 * c);
+            last_ = FloorWalk<Int>(hi - base, -2 * k, 2 * c);
+        } else {
+            first_ = FloorWalk<Int>(base - hi - 2 * c - 1, 2 * k, -2 * c);
+            last_ = FloorWalk<Int>(base - lo, 2 * k, -2 * c);
+        }
+    }
+    // Narrows [x0, x1] to this row's run.
+    void narrow(Int& x0, Int& x1) const {
+        if (constant_) {
+            if (first_.value() > 0 || last_.value() < 0) x1 = x0 - 1;
+            return;
+        }
+        x0 = std::max(x0, first_.value());
+        x1 = std::min(x1, last_.value());
+    }
+    void nextRow() {
+        first_.next();
+        last_.next();
+    }
+
+private:
+    bool constant_;
+    FloorWalk<Int> first_, last_;
+};
+
+// The pixels whose centre lies within d/2 of the segment a-b (doubled: within d of it): the discs
+// round both ends and the band between them, 0 <= (P - a).D <= |D|^2 and |(P - a) x D| <= d |D|,
+// with D = b - a. The cross product is an integer, so its bound is the integer square root, and every
+// run is exact.
+template <class Int>
+void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
+    const i128 dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
+    const i128 reach = isqrt128(i128(d) * d * length2);
+    Strip<Int> across(dy, -dx, -reach, reach, a, y0);
+    // Far enough outside the image on either side, and well within Int.
+    const Int beyond = Int(runs.width()) + 1;
+    auto paint = [&](i64 y, Int x0, Int x1) {
+        if (x0 <= x1) runs.run(y, i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
+    };
+    // The rows within d of an end's row: the band, cut along, and the ends' discs.
+    auto endRows = [&](i64 from, i64 to) {
+        if (from > to) return;
+        Strip<Int> along(dx, dy, 0, length2, a, from);
+        for (i64 y = from; y <= to; ++y, across.nextRow(), along.nextRow()) {
+            Int x0 = -beyond, x1 = beyond;
+            across.narrow(x0, x1);
+            along.narrow(x0, x1);
+            for (const Doubled& end : {a, b}) {
+                const i64 e = 2 * y + 1 - end.y;
+                if (e > d || e < -d) continue;
+                const i64 s = isqrt(d * d - e * e);
+                const Int first = Int(firstPixelFrom(end.x - s)), last = Int(lastPixelTo(end.x + s));
+                const bool none = x0 > x1;
+                x0 = none ? first : std::min(x0, first);
+                x1 = none ? last : std::max(x1, last);
+            }
+            paint(y, x0, x1);
+        }
+    };
+    // Inside the capsule's rows, a centre of the band beyond an end lies within d of that end's row,
+    // so the rows between the two ends' rows, centres in (top + d, bottom - d), take the band alone.
+    const i64 top = std::min(a.y, b.y), bottom = std::max(a.y, b.y);
+    const i64 middleFrom = std::max(y0, ((top + d - 1) >> 1) + 1), middleTo = std::min(y1, ((bottom - d) >> 1) - 1);
+    if (middleFrom > middleTo) return endRows(y0, y1);
+    endRows(y0, middleFrom - 1);
+    for (i64 y = middleFrom; y <= middleTo; ++y, across.nextRow()) {
+        Int x0 = -beyond, x1 = beyond;
+        across.narrow(x0, x1);
+        paint(y, x0, x1);
+    }
+    endRows(middleTo + 1, y1);
+}
+
+QRect paintCapsule(QImage& image, Doubled a, Doubled b, i64 d, QRgb color) {
     Runs runs(image, color);
     // A line wholly beside the image costs nothing, however many rows it spans.
-    if (capsule.lastColumn() < 0 || capsule.firstColumn() >= runs.width()) return {};
-    const double limit = 4.0 * CoordinateLimit;
-    for (i64 y = runs.firstRow(capsule.firstRow()); y <= runs.lastRow(capsule.lastRow()); ++y) {
-        const i64 py = 2 * y + 1;
-        double lo, hi;
-        if (!capsule.crossing(py, lo, hi)) continue;
-        i64 x0 = std::max<i64>(firstPixelFrom(i64(std::floor(std::max(lo, -limit)))) - 1, 0);
-        i64 x1 = std::min<i64>(lastPixelTo(i64(std::ceil(std::min(hi, limit)))) + 1, runs.width() - 1);
-        while (x0 <= x1 && !capsule.contains(pixelCentre(x0, y))) ++x0;
-        while (x1 >= x0 && !capsule.contains(pixelCentre(x1, y))) --x1;
-        runs.run(y, x0, x1);
-    }
+    if (lastPixelTo(std::max(a.x, b.x) + d) < 0 || firstPixelFrom(std::min(a.x, b.x) - d) >= runs.width()) return {};
+    const i64 y0 = runs.firstRow(firstPixelFrom(std::min(a.y, b.y) - d));
+    const i64 y1 = runs.lastRow(lastPixelTo(std::max(a.y, b.y) + d));
+    if (y0 > y1) return {};
+    // Within these bounds every value the walk reaches fits 64 bits: the products stay below 2^56.
+    constexpr i64 small = i64(1) << 24;
+    const bool fits = std::max({std::abs(a.x), std::abs(a.y), std::abs(b.x), std::abs(b.y)}) < small &&
+                      runs.width() < small && runs.height() < small;
+    if (fits)
+        paintCapsuleRows<i64>(runs, a, b, d, y0, y1);
+    else
+        paintCapsuleRows<i128>(runs, a, b, d, y0, y1);
     return runs.painted();
 }
 
@@ -167,9 +235,11 @@ QRect thinSegment(QImage& image, QPoint a, QPoint b, QRgb color) {
     i64 last = majorStep > 0 ? majorSize - 1 - major0 : major0;
     first = std::max<i64>(first, 0);
     last = std::min(last, steps);
-    for (i64 k = first; k <= last; ++k) {
-        const i64 offset = steps == 0 ? 0 : floorDiv(2 * k * rise + steps, 2 * steps);
-        const i64 major = major0 + majorStep * k, minor = minor0 + minorStep * offset;
+    if (first > last) return {};
+    // The minor offset after k steps, floor((2 k rise + steps) / (2 steps)), walked from the first.
+    FloorWalk<i64> offset(2 * i128(first) * rise + steps, 2 * i128(rise), steps == 0 ? 1 : 2 * i128(steps));
+    for (i64 k = first; k <= last; ++k, offset.next()) {
+        const i64 major = major0 + majorStep * k, minor = minor0 + minorStep * i64(steps == 0 ? 0 : offset.value());
         if (xMajor)
             runs.run(minor, major, major);
         else
@@ -223,7 +293,7 @@ QRect dot(QImage& image, QPoint centre, int diameter, QRgb color) {
 QRect segment(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
     if (width <= 1) return thinSegment(image, a, b, color);
     if (a == b) return dot(image, a, width, color);
-    return paintCapsule(image, Capsule(dotCentre(a, width), dotCentre(b, width), width), color);
+    return paintCapsule(image, dotCentre(a, width), dotCentre(b, width), width, color);
 }
 
 namespace {

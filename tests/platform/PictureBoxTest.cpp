@@ -226,6 +226,42 @@ TEST(PictureBoxPicture, ACopyRepaintsOnlyWhatDiffers) {
     EXPECT_EQ(copy.image().constBits(), source.image().constBits());
 }
 
+// Copies given one picture with one SharedChange: those that showed one image find the change once
+// between them; one that showed another image still gets its own.
+TEST(PictureBoxPicture, CopiesSharingAChangeEachRepaintWhatDiffersForThem) {
+    Box source(20, 20), same1(20, 20), same2(20, 20), other(20, 20);
+    for (Box* copy : {&same1, &same2}) copy->setPicture(source.image());
+    other.setPicture(filled(20, 20, Blue));
+    source.setDrawWidth(3);
+    source.pset(5, 12, Red);
+    std::vector<QRect> reported;
+    SharedChange shared;
+    for (Box* copy : {&same1, &other, &same2}) {
+        copy->onRepaint = [&](const QRect& r) { reported.push_back(r); };
+        copy->setPicture(source.image(), shared);
+    }
+    EXPECT_EQ(reported, (std::vector<QRect>{QRect(4, 11, 3, 3), QRect(0, 0, 20, 20), QRect(4, 11, 3, 3)}));
+    EXPECT_EQ(same2.image().constBits(), source.image().constBits());
+}
+
+TEST(PictureBoxDrawing, HeldRepaintsAreReportedOnceAsTheirUnion) {
+    Box box(20, 20);
+    std::vector<QRect> reported;
+    box.onRepaint = [&](const QRect& r) { reported.push_back(r); };
+    {
+        RepaintsHeld outer(box);
+        {
+            RepaintsHeld inner(box);
+            box.pset(2, 3, Red);
+            box.pset(9, 15, Red);
+        }
+        box.pset(30, 30, Red);  // outside: nothing to add
+        EXPECT_TRUE(reported.empty());
+    }
+    box.pset(1, 1, Blue);
+    EXPECT_EQ(reported, (std::vector<QRect>{QRect(QPoint(2, 3), QPoint(9, 15)), QRect(1, 1, 1, 1)}));
+}
+
 struct DotCase {
     int width;
     QRect area;
