@@ -81,7 +81,7 @@ void SaveLargest(benchmark::State& state, const char* name, int filter) {
     const QString path = tile.file(name);
     for (auto _ : state) {
         tile.dialogs.fileAnswers.push_back(kv::FileChoice{path, filter});
-        tile.program().mainWindow().toolbar->click(ToolbarKey::Save);
+        tile.program().mainWindow().toolbar->click(kv::ToolbarKey::Save);
     }
     state.counters["messages"] = double(tile.dialogs.messages.size());
 }
