@@ -4,10 +4,12 @@
 #include <QDir>
 
 #include "app/AboutBox.h"
+#include "app/CaptureWindow.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/SplashWindow.h"
+#include "app/TiledView.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
 #include "canvas/ToolTable.h"
@@ -29,6 +31,8 @@ Program::Program(Dialogs& d)
 
 Program::~Program() {
     // Child windows go before the frame that holds them.
+    tiledView.unload();
+    captureWindow.unload();
     textEditWindow.unload();
     optionsWindow.unload();
     splashWindow.unload();

@@ -1,6 +1,7 @@
 #include "canvas/OptionsWindow.h"
 
 #include <optional>
+#include <vector>
 
 #include "app/Program.h"
 #include "canvas/ToolTable.h"
@@ -78,54 +79,49 @@ void OptionsWindow::layOut() {
     Program& p = program();
     const std::int16_t tool = p.CurrentTool;
     if (tool == laidOutTool_) return;
-    const auto show = [this](int count) {
-        for (int k = 0; k < 3; ++k) rows[k].slider->setVisible(k < count);
-        for (int k = 0; k < 3; ++k) rows[k].text->setVisible(k < count);
-    };
-    const auto caption = [this](const char* second, const char* third) {
-        rows[0].label->setCaption(QStringLiteral("Drawwidth:"));
-        rows[1].label->setCaption(QString::fromLatin1(second));
-        rows[2].label->setCaption(QString::fromLatin1(third));
-    };
+    const auto number = [](double v) { return numberToText(v); };
     switch (layoutOf(tool)) {
         case OptionsLayout::PenWidth:
-            rows[0].slider->setValue(p.DrawWidths[tool]);
-            rows[0].text->setText(QString::number(p.DrawWidths[tool]));
-            caption("", "");
-            show(1);
+            showRows({{p.DrawWidths[tool], number(p.DrawWidths[tool])}}, "", "");
             laidOutTool_ = tool;
             dotPreview(rows[0].slider->value());
             break;
         case OptionsLayout::Spray:
-            rows[0].slider->setValue(rounded(p.SprayRadius.toDouble()));
-            rows[1].slider->setValue(rounded(p.SprayDotWidth.toDouble()));
-            rows[2].slider->setValue(p.SprayDotCount);
-            rows[0].text->setText(numberToText(p.SprayRadius.toDouble()));
-            rows[1].text->setText(numberToText(p.SprayDotWidth.toDouble()));
-            rows[2].text->setText(QString::number(p.SprayDotCount));
-            caption("Pointwidth:", "Points:");
-            show(3);
+            showRows({{rounded(p.SprayRadius.toDouble()), number(p.SprayRadius.toDouble())},
+                      {rounded(p.SprayDotWidth.toDouble()), number(p.SprayDotWidth.toDouble())},
+                      {p.SprayDotCount, number(p.SprayDotCount)}},
+                     "Pointwidth:", "Points:");
             laidOutTool_ = tool;
             sprayPreview();
             break;
         case OptionsLayout::Polyline:
-            rows[0].slider->setValue(p.DrawWidths[ToolMultiPolyline]);
-            rows[1].slider->setValue(p.PolylineSpacing);
-            rows[2].slider->setValue(p.PolylineCount);
-            rows[0].text->setText(QString::number(p.DrawWidths[ToolMultiPolyline]));
-            rows[1].text->setText(QString::number(p.PolylineSpacing));
-            rows[2].text->setText(QString::number(p.PolylineCount));
-            caption("Height:", "Number:");
-            show(3);
+            showRows({{p.DrawWidths[ToolMultiPolyline], number(p.DrawWidths[ToolMultiPolyline])},
+                      {p.PolylineSpacing, number(p.PolylineSpacing)},
+                      {p.PolylineCount, number(p.PolylineCount)}},
+                     "Height:", "Number:");
             laidOutTool_ = tool;
             dotPreview(rows[0].slider->value());
             break;
         case OptionsLayout::None:
             // The labels keep their captions and the preview its drawing.
-            show(0);
+            showRows({}, nullptr, nullptr);
             laidOutTool_ = tool;
             break;
     }
+}
+
+// The sliders take their values first, then the text boxes theirs; the rows given show, the others
+// hide. Without captions the labels keep theirs.
+void OptionsWindow::showRows(const std::vector<RowValue>& values, const char* second, const char* third) {
+    for (std::size_t k = 0; k < values.size(); ++k) rows[k].slider->setValue(values[k].slider);
+    for (std::size_t k = 0; k < values.size(); ++k) rows[k].text->setText(values[k].text);
+    if (second && third) {
+        rows[0].label->setCaption(QStringLiteral("Drawwidth:"));
+        rows[1].label->setCaption(QString::fromLatin1(second));
+        rows[2].label->setCaption(QString::fromLatin1(third));
+    }
+    for (std::size_t k = 0; k < 3; ++k) rows[k].slider->setVisible(k < values.size());
+    for (std::size_t k = 0; k < 3; ++k) rows[k].text->setVisible(k < values.size());
 }
 
 void OptionsWindow::sliderChange(int row) {

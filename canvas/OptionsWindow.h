@@ -4,6 +4,7 @@
 // of the spray. The panel follows the current tool.
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -34,6 +35,11 @@ public:
     void layOutAgain();
 
 private:
+    struct RowValue {
+        long long slider;
+        QString text;
+    };
+    void showRows(const std::vector<RowValue>& values, const char* second, const char* third);
     void sliderChange(int row);
     void textChange(int row);
     void dotPreview(int width);

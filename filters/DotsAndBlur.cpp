@@ -15,7 +15,7 @@ constexpr int DotWidth = 8;
 // Every third pixel of every third row, drawn again as an 8-pixel dot of its colour. The last row
 // and column of dots may sit just past the picture, where the colour read is -1 and the dot draws
 // nothing.
-void Command55_Click(FigureContext& context) {
+void enlargeDots(FigureContext& context) {
     PictureBox& master = context.master;
     PictureBox& scratch = context.scratch;
     master.setScaleMode(ScaleMode::Pixels);
@@ -54,7 +54,7 @@ int meanOfFive(int sum) { return (sum + 2) / 5; }
 // Each pixel becomes the mean of itself and its four neighbours, a neighbour outside the picture
 // counting as black, so the left, top and right edges darken. The bottom row takes itself for its
 // lower neighbour, except on a tile one pixel high.
-void Command54_Click(FigureContext& context) {
+void blur(FigureContext& context) {
     PictureBox& master = context.master;
     PictureBox& scratch = context.scratch;
     master.setScaleMode(ScaleMode::Pixels);
@@ -86,8 +86,8 @@ void Command54_Click(FigureContext& context) {
 }  // namespace
 
 void registerDotsAndBlur(ToolboxCommands& commands) {
-    registerTileCommand(commands, 55, {Command55_Click, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
-    registerTileCommand(commands, 54, {Command54_Click, Snapshot::None, CloseCopy::FromScratch}, samplePicture());
+    registerTileCommand(commands, 55, {enlargeDots, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
+    registerTileCommand(commands, 54, {blur, Snapshot::None, CloseCopy::FromScratch}, samplePicture());
 }
 
 }  // namespace kv

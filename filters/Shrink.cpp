@@ -29,7 +29,7 @@ int combined(int left, int right, int centre) { return largerOverSmaller(largerO
 
 // Output column i comes from the three pixels centred on column 3i of the same row and lands one
 // row higher. Every read sees the tile as it was: a column is written only after its last read.
-void Command39_Click(FigureContext& context) {
+void shrinkByThree(FigureContext& context) {
     PictureBox& master = context.master;
     master.setScaleMode(ScaleMode::Pixels);
     master.setDrawWidth(1);
@@ -50,7 +50,7 @@ void Command39_Click(FigureContext& context) {
 }  // namespace
 
 void registerShrink(ToolboxCommands& commands) {
-    registerTileCommand(commands, 39, {Command39_Click, Snapshot::None, CloseCopy::FromMaster}, samplePicture());
+    registerTileCommand(commands, 39, {shrinkByThree, Snapshot::None, CloseCopy::FromMaster}, samplePicture());
 }
 
 }  // namespace kv

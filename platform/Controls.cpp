@@ -223,6 +223,23 @@ void ImageBox::paintEvent(QPaintEvent*) {
     }
 }
 
+void ImageBox::mousePressEvent(QMouseEvent* e) {
+    if (Click && e->button() == Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    QLabel::mousePressEvent(e);
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (Click && e->button() == Qt::LeftButton) {
+        e->accept();
+        if (rect().contains(e->position().toPoint())) Click.raise();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
+}
+
 Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {
     setSingleStep(1);
     setPageStep(5);

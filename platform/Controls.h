@@ -151,7 +151,8 @@ private:
     QStringList patterns_{QStringLiteral("*")};
 };
 
-// A picture control; with Stretch the picture is scaled to the control.
+// A picture control; with Stretch the picture is scaled to the control. Click is a left-button
+// press and release on it; a box without a Click handler lets the mouse through to what lies below.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
@@ -160,9 +161,12 @@ public:
     QImage picture() const { return picture_; }
     void setPicture(const QImage& p);
     void setStretch(bool s);
+    Event<> Click;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QImage picture_;

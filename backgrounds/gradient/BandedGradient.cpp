@@ -35,12 +35,12 @@ void BandedGradient(BandLines lines, FigureContext& context) {
     int step = 0;
     for (int at = 0; at <= last; ++at) {
         ++step;
-        const Color colour =
+        const Color color =
             rgb(ramp(high.red, step, red), ramp(high.green, step, green), ramp(high.blue, step, blue));
         if (horizontal)
-            tile.line(-10, at + lent, tile.scaleWidth() + 10, at + lent, colour);
+            tile.line(-10, at + lent, tile.scaleWidth() + 10, at + lent, color);
         else
-            tile.line(at + lent, -10, at + lent, tile.scaleHeight() + 10, colour);
+            tile.line(at + lent, -10, at + lent, tile.scaleHeight() + 10, color);
         if (step == length) step = 0;
     }
 }

@@ -19,7 +19,7 @@ constexpr Color grey(int level) { return rgb(level, level, level); }
 
 struct Pixel {
     int x, y;
-    Color colour;
+    Color color;
 };
 
 class GradientClick : public ProgramTest {
@@ -45,7 +45,7 @@ protected:
     }
     void expectPixels(const std::vector<Pixel>& pixels, const std::string& what) {
         for (const Pixel& p : pixels)
-            EXPECT_EQ(prog->MasterTile().pixel(p.x, p.y), p.colour) << what << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(prog->MasterTile().pixel(p.x, p.y), p.color) << what << " at " << p.x << ", " << p.y;
     }
 };
 
@@ -263,10 +263,10 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     for (int button : {10, 9, 11, 12, 18, 19, 24, 25, 14, 15, 26, 27, 28, 29, 51, 82, 83}) {
         const QImage picture = prog->toolboxCommands.find(button)->picture();
         EXPECT_EQ(picture.size(), QSize(20, 20)) << button;
-        QSet<QRgb> colours;
+        QSet<QRgb> colors;
         for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) colours.insert(picture.pixel(x, y));
-        EXPECT_GT(colours.size(), 1) << button << " shows a figure";
+            for (int x = 0; x < 20; ++x) colors.insert(picture.pixel(x, y));
+        EXPECT_GT(colors.size(), 1) << button << " shows a figure";
     }
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_EQ(prog->MasterTile().scaleMode(), unit);
@@ -274,7 +274,7 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     EXPECT_EQ(prog->SplitRed.toDouble(), 7);
 }
 
-TEST_F(GradientClick, BandsEndingOnTheFarEdgeColourItsLastPixelsFromTheLastBand) {
+TEST_F(GradientClick, BandsEndingOnTheFarEdgeColorItsLastPixelsFromTheLastBand) {
     // 100 pixels are 75 points: the 75th band runs from 74 to 75, onto the edge, after 74 steps.
     newTile("1500", "1500");
     struct Case {

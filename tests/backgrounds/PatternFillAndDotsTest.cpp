@@ -20,7 +20,7 @@ float nextAfter(Random random, int draws) {
 
 class PatternFill : public PatternTest {};
 
-TEST_F(PatternFill, FillsWithTheSecondColourInAnyUnitAndKeepsTheWidePen) {
+TEST_F(PatternFill, FillsWithTheSecondColorInAnyUnitAndKeepsTheWidePen) {
     for (const TileSize& size : {DefaultTile, WideOf128By80}) {
         for (ScaleMode unit : {ScaleMode::Twips, ScaleMode::Points, ScaleMode::Pixels}) {
             SCOPED_TRACE(::testing::Message() << size.pixelsWide << " in unit " << int(unit));
@@ -103,7 +103,7 @@ TEST_F(PatternRandomDots, BadAnswersChangeNothing) {
 
 class PatternSpecks : public PatternTest {};
 
-TEST_F(PatternSpecks, SeedsThenScattersAThousandSpecksOfTheFirstColour) {
+TEST_F(PatternSpecks, SeedsThenScattersAThousandSpecksOfTheFirstColor) {
     newTile(SquareOf128);
     const Random unseeded = prog->random;
     click(RandomSpecks);

@@ -68,7 +68,7 @@ TEST_F(CanvasFrame, PressAndMoveReachTheToolsBranchWithItsPenInTwips) {
     }
 }
 
-TEST_F(CanvasFrame, TheColourPickBranchRunsOnPressAndMove) {
+TEST_F(CanvasFrame, TheColorPickBranchRunsOnPressAndMove) {
     prog->CurrentTool = ToolGetColor;
     master().line(0, 0, 600, 600, rgb(0, 0, 255), LineFilledBox);
     press(2, RightButton, 300, 300);
@@ -90,7 +90,7 @@ TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
     EXPECT_EQ(pixel(25, 20), 0xFFFFFF);
 }
 
-TEST_F(CanvasFrame, PressesTakeTheFillColourOfTheirButtonTheMiddleButtonNone) {
+TEST_F(CanvasFrame, PressesTakeTheFillColorOfTheirButtonTheMiddleButtonNone) {
     prog->CurrentTool = ToolZoom;
     toolbox().firstSwatch.setBackColor(rgb(1, 2, 3));
     toolbox().secondSwatch.setBackColor(rgb(4, 5, 6));

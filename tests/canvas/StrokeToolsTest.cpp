@@ -86,7 +86,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
     EXPECT_EQ(master().image(), before);
 }
 
-TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColourAndEvenInTheSecond) {
+TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColorAndEvenInTheSecond) {
     clickToolbox(56);
     toolbox().secondSwatch.setBackColor(Red);
     prog->PolylineCount = 3;

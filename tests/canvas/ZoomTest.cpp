@@ -205,7 +205,7 @@ TEST_F(Zoom, PansMoveThePointAPixelAndWrapEachAxisByItself) {
     }
 }
 
-TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColourInAllNineTiles) {
+TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
     toolbox().firstSwatch.setBackColor(rgb(200, 0, 0));
     pin(450, 675);
     ASSERT_EQ(prog->DrawWidths[ToolZoom], 0);
