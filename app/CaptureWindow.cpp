@@ -56,7 +56,7 @@ void CaptureWindow::photographMouseDown(int, int, double, double) {
     step([] { SaveUndoSnapshot(); });
     // Where the frame runs past the photograph, the tile keeps its own pixels.
     p.MasterTile().paintPictureIn(ScaleMode::Twips, photograph.picture(), 0, 0, W, H, L, T, W, H);
-    PropagateTile(0);
+    PropagateTile(p.drawWindow(), 0);
     p.mainWindow().showMaximized();
     p.captureWindow.unload();
 }

@@ -26,7 +26,7 @@ void replaceTile(const QImage& picture) {
     ResumeNext step;
     step([] { SaveUndoSnapshot(); });
     program().MasterTile().setPicture(picture);
-    PropagateTile(0);
+    PropagateTile(program().drawWindow(), 0);
 }
 
 enum class SaveFormat { Jpeg, Bmp };

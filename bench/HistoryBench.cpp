@@ -29,7 +29,7 @@ class LargestTile {
         kv::PictureBox& master = program_->MasterTile();
         master.setDrawWidth(9);
         for (int i = 0; i < 20; ++i) master.line(0, 150.0 * i, 3000, 3000 - 150.0 * i, 0x102030 * i % 0xFFFFFF);
-        kv::PropagateTile(0);
+        kv::PropagateTile(program_->drawWindow(), 0);
     }
     ~LargestTile() {
         program_.reset();

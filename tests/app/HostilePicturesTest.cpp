@@ -174,7 +174,7 @@ protected:
         for (int y = 0; y < 122; ++y)
             for (int x = 0; x < 122; ++x) stripes.setPixel(x, y, (x / 4) % 2 ? qRgb(200, 100, 0) : qRgb(0, 100, 200));
         prog->MasterTile().setPicture(stripes);
-        PropagateTile(0);
+        PropagateTile(prog->drawWindow(), 0);
     }
 
     // The tile as it shows a picture: the picture from the top-left corner over the back colour.

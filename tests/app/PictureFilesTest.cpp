@@ -342,7 +342,7 @@ TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
     EXPECT_EQ(dialogs.clipboard, tile);
     prog->MasterTile().cls();
     prog->MasterTile().setPicture(QImage());
-    PropagateTile(0);
+    PropagateTile(prog->drawWindow(), 0);
     bar().click(ToolbarKey::PasteImage);
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_TRUE(tilesAlike(*prog));

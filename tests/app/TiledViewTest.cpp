@@ -96,7 +96,7 @@ TEST_F(TiledViewTest, IsAStillPictureOfTheTileWhenItOpened) {
     const QImage atOpening = prog->MasterTile().image();
     TiledView& view = open();
     prog->MasterTile().line(0, 0, 600, 600, rgb(255, 0, 0));
-    PropagateTile(0);
+    PropagateTile(prog->drawWindow(), 0);
     ASSERT_NE(prog->MasterTile().image(), atOpening);
     EXPECT_EQ(view.pictures[55]->picture(), atOpening);
 
