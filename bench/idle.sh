@@ -5,8 +5,8 @@
 #   bench/idle.sh [SECONDS] [PROGRAM]     (IDLE_SETTLE=s changes the settling time, default 5 s)
 # CPU is the sum over the process's threads of /proc/<pid>/task/*/schedstat field 1 (ns on a CPU);
 # wake-ups are the timeslices run (schedstat field 3) a second, with the voluntary context switches
-# (/proc/<pid>/task/*/status) beside them. A thread that ends during the measurement drops out of
-# both readings.
+# (/proc/<pid>/task/*/status) beside them. A thread started during the measurement counts from its
+# start; one that ends during it drops out.
 set -u
 cd "$(dirname "$0")/.."
 seconds=${1:-60}
@@ -82,7 +82,7 @@ ticks=$(getconf CLK_TCK)
 awk -v elapsed="$elapsed_ns" -v xcpu=$((xafter - xbefore)) -v ticks="$ticks" \
     -v refb="$ref_before" -v refa="$ref_after" -v prog="$program" '
   NR == FNR { ns[$1] = $3; sl[$1] = $4; vol[$1] = $5; next }
-  ($1 in ns) {
+  {
     dns = $3 - ns[$1]; dsl = $4 - sl[$1]; dvol = $5 - vol[$1]
     tns += dns; tsl += dsl; tvol += dvol
     if (dsl > 0) rows[++n] = sprintf("  thread %-16s %8.3f %% of a core %8.2f wake-ups/s", $2, 100 * dns / elapsed, dsl * 1e9 / elapsed)
