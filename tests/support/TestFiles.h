@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QFile>
 #include <functional>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "platform/RuntimeError.h"
 
@@ -30,5 +32,25 @@ inline int errorOf(const std::function<void()>& f) {
     }
     return 0;
 }
+
+// Lowers the largest file this process may write, so a save fails part way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
 
 }  // namespace kv::test
