@@ -1,5 +1,6 @@
 # make run   installs what is missing (Debian 12), builds and starts Kelvora
 # make test  installs what is missing, builds and runs every test headless
+# make bench builds and runs the benchmarks (IDLE_SECONDS=10 shortens the idle measurement)
 # make fuzz  builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (not in CI)
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
@@ -38,6 +39,7 @@ bench: deps
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_BENCH=ON
 	cmake --build build-bench -j$$(nproc)
 	for b in build-bench/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
+	bench/idle.sh $(IDLE_SECONDS)
 
 screenshot: build
 	scripts/screenshot.sh docs/main-window.png

@@ -1,6 +1,9 @@
 #include "canvas/ZoomView.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "app/DrawWindow.h"
 #include "app/Program.h"
@@ -35,6 +38,55 @@ int pixelIndex(double twips, int pixels) {
     return static_cast<int>(wrappedAt < 0 ? wrappedAt + pixels : wrappedAt);
 }
 
+// A zoom dot as raster::dot paints it, found once by painting one, so that the view's dots stay
+// the dots its PSet draws: its rows and its box, about the centre pixel.
+struct DotShape {
+    struct Row {
+        int dy, dx0, dx1;
+    };
+    std::vector<Row> rows;
+    QRect box;
+};
+
+const DotShape& zoomDot() {
+    static const DotShape shape = [] {
+        constexpr int side = ZoomDotWidth + 2, middle = side / 2;
+        constexpr QRgb ink = 0xffffffffu;
+        QImage probe(side, side, QImage::Format_RGB32);
+        probe.fill(Qt::black);
+        DotShape found;
+        found.box = raster::dot(probe, QPoint(middle, middle), ZoomDotWidth, ink).translated(-middle, -middle);
+        for (int y = 0; y < side; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(probe.constScanLine(y));
+            int first = -1, last = -1;
+            for (int x = 0; x < side; ++x) {
+                if (line[x] != ink) continue;
+                if (first < 0) first = x;
+                last = x;
+            }
+            if (first >= 0) found.rows.push_back({y - middle, first - middle, last - middle});
+        }
+        return found;
+    }();
+    return shape;
+}
+
+// One dot of the view, its rows written straight into the surface's pixels; a dot reaching past
+// the surface's edge is left to raster::dot, which clips. The dots lie apart, so the order in which
+// they are painted never shows.
+QRect paintZoomDot(QImage& surface, uchar* bits, QPoint centre, QRgb color) {
+    const DotShape& dot = zoomDot();
+    const QRect box = dot.box.translated(centre);
+    if (box.left() < 0 || box.top() < 0 || box.right() >= surface.width() || box.bottom() >= surface.height())
+        return raster::dot(surface, centre, ZoomDotWidth, color);
+    const qsizetype stride = surface.bytesPerLine();
+    for (const DotShape::Row& row : dot.rows) {
+        auto* line = reinterpret_cast<QRgb*>(bits + (centre.y() + row.dy) * stride) + centre.x();
+        std::fill(line + row.dx0, line + row.dx1 + 1, color);
+    }
+    return box;
+}
+
 }  // namespace
 
 void DrawZoomView(Program& p, double cx, double cy) {
@@ -42,22 +94,36 @@ void DrawZoomView(Program& p, double cx, double cy) {
     const PictureBox& master = p.MasterTile();
     if (master.pixelWidth() == 0 || master.pixelHeight() == 0) return;
     zoom.surface.setDrawWidth(ZoomDotWidth);
-    // The 400 dots go straight into the surface's pixels, the way its PSet would draw them, and the
-    // screen is told once.
-    QImage& dots = zoom.surface.bits();
+    // A dot still showing its colour is left alone; the surface's key tells whether its pixels are
+    // still as the last drawing left them.
+    ZoomWindow::ShownDots& shown = zoom.shownDots;
+    const bool keep = shown.surfaceKey != 0 && shown.surfaceKey == zoom.surface.image().cacheKey();
+    QImage& surface = zoom.surface.bits();
+    uchar* const bits = surface.bits();
     QRect drawn;
     const float width = static_cast<float>(master.width()), height = static_cast<float>(master.height());
+    // A column samples the same pixel, and a dot's place is the same, in every row.
+    std::array<int, Samples + 1> columnPixel{}, place{};
+    for (int j = 1; j <= Samples; ++j) {
+        const float sx = wrapped(static_cast<float>(cx) + SampleStep * j - 150, width);
+        columnPixel[j] = pixelIndex(sx, master.pixelWidth());
+        place[j] = twipsToPixels(100 * j + 1);
+    }
+    // The tile's pixels are read in place: its image is opaque RGB32, as the view's colours are.
+    const QImage tile = master.image();
     for (int i = 1; i <= Samples; ++i) {
         float sy = wrapped(static_cast<float>(cy) + SampleStep * i - 150, height);
         sy = std::nearbyint(sy);
-        const int py = pixelIndex(sy, master.pixelHeight());
+        const auto* row = reinterpret_cast<const QRgb*>(tile.constScanLine(pixelIndex(sy, master.pixelHeight())));
         for (int j = 1; j <= Samples; ++j) {
-            const float sx = wrapped(static_cast<float>(cx) + SampleStep * j - 150, width);
-            const int px = pixelIndex(sx, master.pixelWidth());
-            const QPoint centre(twipsToPixels(100 * j + 1), twipsToPixels(100 * i + 1));
-            drawn |= raster::dot(dots, centre, ZoomDotWidth, toQRgb(master.pixel(px, py)));
+            const QRgb color = row[columnPixel[j]] | 0xff000000u;
+            QRgb& showing = shown.colors[(i - 1) * Samples + (j - 1)];
+            if (keep && showing == color) continue;
+            showing = color;
+            drawn |= paintZoomDot(surface, bits, QPoint(place[j], place[i]), color);
         }
     }
+    shown.surfaceKey = surface.cacheKey();
     zoom.surface.touched(drawn);
 }
 

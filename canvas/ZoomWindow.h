@@ -23,6 +23,13 @@ public:
 
     // The window's own surface, which the view's dots are drawn on; nothing clears it.
     PictureBox surface;
+    // The colours the view's 20 x 20 dots show, row by row, while the surface's pixels keep the key
+    // they had when the view was last drawn.
+    struct ShownDots {
+        qint64 surfaceKey = 0;
+        std::array<QRgb, 400> colors{};
+    };
+    ShownDots shownDots;
     PictureBoxView* surfaceView;
     std::array<CommandButton*, 8> panButtons{};
     CommandButton* stampButton;

@@ -4,6 +4,8 @@
 #include "app/UndoHistory.h"
 #include "canvas/ZoomView.h"
 #include "canvas/ZoomWindow.h"
+#include "platform/Raster.h"
+#include "platform/Units.h"
 #include "support/UserActions.h"
 
 namespace kv::test {
@@ -49,6 +51,39 @@ TEST_F(Zoom, TheLiveViewShowsThePixelsAroundThePointerAndTheReadoutItsPixel) {
     for (int i = 1; i <= 20; ++i)
         for (int j = 1; j <= 20; ++j)
             ASSERT_EQ(dot(i, j), marked(30 + j - Centre, 45 + i - Centre)) << "row " << i << " column " << j;
+}
+
+namespace {
+// The view as plain dots of the surface's PSet width would paint it over the given picture, with
+// dot (i, j) showing the tile's pixel (x + j, y + i) about the centre sample.
+QImage dotsOver(QImage picture, int x, int y) {
+    for (int i = 1; i <= 20; ++i)
+        for (int j = 1; j <= 20; ++j)
+            raster::dot(picture, QPoint(twipsToPixels(100 * j + 1), twipsToPixels(100 * i + 1)), 5,
+                        toQRgb(marked(x + j - Centre, y + i - Centre)));
+    return picture;
+}
+}  // namespace
+
+TEST_F(Zoom, TheViewsDotsAreRoundFivePixelDotsAndTouchNothingElse) {
+    markTile(1837, 1837);
+    const QImage before = zoom().surface.image();
+    move(0, 0, 450, 675);
+    EXPECT_EQ(zoom().surface.image(), dotsOver(before, 30, 45));
+    // A pixel on, every dot changes.
+    move(0, 0, 465, 675);
+    EXPECT_EQ(zoom().surface.image(), dotsOver(before, 31, 45));
+    // Drawn over by anything else, the surface gets all its dots again, even where their colours
+    // stayed the same.
+    QImage scribbled = zoom().surface.image();
+    scribbled.fill(qRgb(1, 2, 3));
+    zoom().surface.setPicture(scribbled);
+    DrawZoomView(*prog, 465, 675);
+    EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
+    scribbled.fill(qRgb(4, 5, 6));
+    zoom().surface.bits().fill(qRgb(4, 5, 6));
+    DrawZoomView(*prog, 465, 675);
+    EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
 }
 
 TEST_F(Zoom, TheViewWrapsAroundBothEdgesAsTheTilingDoes) {

@@ -1,0 +1,99 @@
+#!/usr/bin/env bash
+# What an untouched Kelvora costs: starts the program on a private Xvfb screen, lets it settle with
+# every window open, then measures over SECONDS (default 60) the CPU its threads used, as a share of
+# one core, and how often they were woken.
+#   bench/idle.sh [SECONDS] [PROGRAM]     (IDLE_SETTLE=s changes the settling time, default 5 s)
+# CPU is the sum over the process's threads of /proc/<pid>/task/*/schedstat field 1 (ns on a CPU);
+# wake-ups are the timeslices run (schedstat field 3) a second, with the voluntary context switches
+# (/proc/<pid>/task/*/status) beside them. A thread started during the measurement counts from its
+# start; one that ends during it drops out.
+set -u
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+program=${2:-}
+settle=${IDLE_SETTLE:-5}
+if [ -z "$program" ]; then
+  for p in build-bench/kelvora build/kelvora; do [ -x "$p" ] && { program=$p; break; }; done
+fi
+[ -n "$program" ] && [ -x "$program" ] || { echo "idle: no kelvora built (make build or make bench)" >&2; exit 2; }
+command -v Xvfb >/dev/null || { echo "idle: needs Xvfb (apt-get install xvfb)" >&2; exit 2; }
+
+xpid=""; apid=""; home=""
+cleanup() {
+  [ -n "$apid" ] && kill "$apid" 2>/dev/null && wait "$apid" 2>/dev/null
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null && wait "$xpid" 2>/dev/null
+  [ -n "$home" ] && rm -rf "$home"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+# The X server names its own free display.
+displayfile=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$displayfile" >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
+display=:$(head -n1 "$displayfile"); rm -f "$displayfile"
+[ "$display" != ":" ] || { echo "idle: Xvfb did not start" >&2; exit 2; }
+
+home=$(mktemp -d)
+HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+apid=$!
+
+# Settled: a window of the program is mapped (the others open inside the main window), and the
+# splash had time to go.
+if command -v xwininfo >/dev/null; then
+  for _ in $(seq 100); do
+    DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '("kelvora"' && break
+    sleep 0.1
+  done
+fi
+sleep "$settle"
+kill -0 "$apid" 2>/dev/null || { echo "idle: $program ended during start-up" >&2; apid=""; exit 1; }
+
+# One line a thread: tid name ns-on-cpu timeslices voluntary-switches
+threads() {
+  local t
+  for t in /proc/"$1"/task/*; do
+    read -r ns _ slices <"$t/schedstat" 2>/dev/null || continue
+    printf '%s %s %s %s %s\n' "${t##*/}" "$(tr ' ' '_' <"$t/comm")" "$ns" "$slices" \
+      "$(awk '/^voluntary_ctxt_switches/ {print $2}' "$t/status")"
+  done
+}
+
+# A fixed amount of work, timed, so a loaded machine shows in the figures.
+reference() {
+  local t0 t1
+  t0=$(date +%s%N)
+  awk 'BEGIN { s = 0; for (i = 0; i < 3000000; i++) s += i % 7; exit s == 0 }'
+  t1=$(date +%s%N)
+  echo $(((t1 - t0) / 1000000))
+}
+
+ref_before=$(reference)
+before=$(threads "$apid"); xbefore=$(awk '{print $14 + $15}' /proc/"$xpid"/stat)
+t0=$(date +%s%N)
+sleep "$seconds"
+after=$(threads "$apid"); xafter=$(awk '{print $14 + $15}' /proc/"$xpid"/stat)
+t1=$(date +%s%N)
+ref_after=$(reference)
+
+elapsed_ns=$((t1 - t0))
+ticks=$(getconf CLK_TCK)
+awk -v elapsed="$elapsed_ns" -v xcpu=$((xafter - xbefore)) -v ticks="$ticks" \
+    -v refb="$ref_before" -v refa="$ref_after" -v prog="$program" '
+  NR == FNR { ns[$1] = $3; sl[$1] = $4; vol[$1] = $5; next }
+  {
+    dns = $3 - ns[$1]; dsl = $4 - sl[$1]; dvol = $5 - vol[$1]
+    tns += dns; tsl += dsl; tvol += dvol
+    if (dsl > 0) rows[++n] = sprintf("  thread %-16s %8.3f %% of a core %8.2f wake-ups/s", $2, 100 * dns / elapsed, dsl * 1e9 / elapsed)
+  }
+  END {
+    s = elapsed / 1e9
+    printf "idle %s over %.1f s, every window open\n", prog, s
+    printf "  CPU           %8.3f %% of a core   (goal <= 0.1 %%)\n", 100 * tns / elapsed
+    printf "  wake-ups      %8.2f a second      (schedstat timeslices; goal <= 5)\n", tsl / s
+    printf "  voluntary     %8.2f a second      (context switches)\n", tvol / s
+    printf "  X server      %8.3f %% of a core   (Xvfb, for its share of the work)\n", 100 * xcpu / ticks / s
+    printf "  reference loop %d ms before, %d ms after\n", refb, refa
+    for (i = 1; i <= n; i++) print rows[i]
+  }' <(echo "$before") <(echo "$after")
