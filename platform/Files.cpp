@@ -124,6 +124,34 @@ void SavePicture(const QImage& picture, const QString& path) {
     });
 }
 
+void SaveScratchPicture(const QImage& picture, const QString& path) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "bmp");
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) raise(ErrPathAccess, path);
+    }
+    const QByteArray name = QFile::encodeName(path);
+    // Non-blocking, so that a FIFO under the name is refused rather than waited on.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) raise(ErrPathAccess, path);
+    struct stat st {};
+    bool written = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) == 0;
+    for (qsizetype at = 0; written && at < bytes.size();) {
+        const ssize_t n = ::write(fd, bytes.constData() + at, size_t(bytes.size() - at));
+        if (n > 0)
+            at += n;
+        else if (n == 0 || errno != EINTR)
+            written = false;
+    }
+    ::close(fd);
+    if (!written) {
+        if (S_ISREG(st.st_mode)) ::unlink(name.constData());
+        raise(ErrPathAccess, path);
+    }
+}
+
 void Kill(const QString& path) {
     const QFileInfo info(path);
     if (!info.exists() && !info.isSymLink()) raise(ErrFileNotFound, path);
