@@ -4,6 +4,8 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <sys/resource.h>
+
 #include <functional>
 
 #include "platform/RuntimeError.h"
@@ -30,5 +32,23 @@ inline int errorOf(const std::function<void()>& f) {
     }
     return 0;
 }
+
+// A limit on the size of any file this process writes, for as long as it lives: writes beyond it
+// fail, for root too. The program ignores the signal the limit would otherwise end it with.
+class FileWriteLimit {
+public:
+    explicit FileWriteLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileWriteLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FileWriteLimit(const FileWriteLimit&) = delete;
+    FileWriteLimit& operator=(const FileWriteLimit&) = delete;
+
+private:
+    rlimit before_{};
+};
 
 }  // namespace kv::test
