@@ -3,7 +3,7 @@
 
 #include "MakeProgram.h"
 #include "app/Artwork.h"
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 #include "platform/Guard.h"
 #include "platform/QtDialogs.h"
 
@@ -14,7 +14,7 @@ int main(int argc, char** argv) {
 
     std::unique_ptr<kv::Program> program;
     kv::QtDialogs dialogs([&]() -> QWidget* {
-        return program && program->MDIForm1.loaded() ? program->MDIForm1.ifLoaded() : nullptr;
+        return program && program->mainWindow.loaded() ? program->mainWindow.ifLoaded() : nullptr;
     });
     // An error no handler expected is reported and the program goes on.
     kv::setErrorReporter([&](const kv::RuntimeError& e) {

@@ -1,10 +1,9 @@
 #include "app/CommandFrame.h"
 
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form2.h"
-#include "canvas/ToolboxCommands.h"
+#include "app/ToolboxCommands.h"
 
 namespace kv {
 
@@ -12,12 +11,12 @@ void runTileCommand(const TileCommand& command) {
     Program& p = program();
     ResumeNext step;
     if (command.snapshot == Snapshot::Take) step([] { SaveUndoSnapshot(); });
-    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.Form2().Picture2.backColor(),
-                          p.Form2().Picture3.backColor(), step, false};
+    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolbox().firstSwatch.backColor(),
+                          p.toolbox().secondSwatch.backColor(), step, false};
     step([&] { command.figure(context); });
     switch (command.close) {
         case CloseCopy::FromMaster:
-            for (int i = 1; i < 9; ++i) step([&] { p.Form1().Picture1[i].setPicture(p.MasterTile().image()); });
+            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image()); });
             break;
         case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
         case CloseCopy::None: break;

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
@@ -91,19 +91,19 @@ QString JpegStagingFile() { return program().snapshotFolder() + QStringLiteral("
 QString ClipboardStagingFile() { return program().snapshotFolder() + QStringLiteral("/clip.bmp"); }
 
 void OpenPictureFile() {
-    CommonDialog& cd = program().MDIForm1().cd;
-    cd.ShowOpen();
-    replaceTile(LoadPicture(cd.FileName));
+    CommonDialog& dialog = program().mainWindow().openDialog;
+    dialog.ShowOpen();
+    replaceTile(LoadPicture(dialog.FileName));
 }
 
 void SavePictureFile() {
-    CommonDialog& cd2 = program().MDIForm1().cd2;
-    cd2.ShowSave();
+    CommonDialog& dialog = program().mainWindow().saveDialog;
+    dialog.ShowSave();
     const QImage tile = program().MasterTile().image();
-    if (formatFor(cd2.FileName, cd2.FilterIndex) == SaveFormat::Bmp)
-        saveBmp(tile, cd2.FileName);
+    if (formatFor(dialog.FileName, dialog.FilterIndex) == SaveFormat::Bmp)
+        saveBmp(tile, dialog.FileName);
     else
-        saveJpeg(tile, cd2.FileName);
+        saveJpeg(tile, dialog.FileName);
 }
 
 void CopyImage() {

@@ -2,15 +2,15 @@
 
 #include <QApplication>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/Form5.h"
-#include "app/Form6.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "app/SplashWindow.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomWindow.h"
 
 namespace kv {
 
@@ -27,25 +27,31 @@ Program::Program(Dialogs& d)
 
 Program::~Program() {
     // Child windows go before the frame that holds them.
-    Form9.unload();
-    Form7.unload();
-    Form6.unload();
-    Form5.unload();
-    Form4.unload();
-    Form3.unload();
-    Form2.unload();
-    Form1.unload();
-    MDIForm1.unload();
+    textEditWindow.unload();
+    optionsWindow.unload();
+    splashWindow.unload();
+    aboutBox.unload();
+    zoomWindow.unload();
+    newTileDialog.unload();
+    toolboxWindow.unload();
+    drawWindow.unload();
+    mainWindow.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     current = nullptr;
 }
 
-QMdiArea* Program::mdiArea() { return MDIForm1().area; }
+QMdiArea* Program::mdiArea() { return mainWindow().area; }
 
-PictureBox& Program::MasterTile() { return Form1().Picture1[0]; }
+ToolboxParts Program::toolbox() {
+    ToolboxWindow& w = toolboxWindow();
+    return {w.firstSwatch,    w.secondSwatch, w.mergeBox,       *w.mergePicture,        *w.mergeHolder,
+            w.patternCells,   *w.transparentBox, *w.getColorBox, *w.transparentGetColorBox};
+}
 
-PictureBox& Program::ScratchTile() { return Form1().Picture1[1]; }
+PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
 
-void Program::start() { Form6.show(nullptr); }
+PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }
+
+void Program::start() { splashWindow.show(nullptr); }
 
 }  // namespace kv

@@ -5,11 +5,12 @@
 #include <memory>
 
 #include "app/FailureNotice.h"
-#include "app/Module1.h"
+#include "app/FrameState.h"
 #include "app/PrivateFolder.h"
 #include "app/UndoHistory.h"
-#include "canvas/Module2.h"
-#include "canvas/ToolboxCommands.h"
+#include "canvas/CanvasState.h"
+#include "canvas/ToolboxParts.h"
+#include "app/ToolboxCommands.h"
 #include "platform/Dialogs.h"
 #include "platform/FormSlot.h"
 #include "platform/ImgDll.h"
@@ -19,18 +20,18 @@ class QMdiArea;
 
 namespace kv {
 
-class MDIForm1;
-class Form1;
-class Form2;
-class Form3;
-class Form4;
-class Form5;
-class Form6;
-class Form7;
-class Form9;
+class MainWindow;
+class DrawWindow;
+class ToolboxWindow;
+class NewTileDialog;
+class ZoomWindow;
+class AboutBox;
+class SplashWindow;
+class OptionsWindow;
+class TextEditWindow;
 class PictureBox;
 
-class Program : public Module1, public Module2 {
+class Program : public FrameState, public CanvasState {
 public:
     explicit Program(Dialogs& dialogs);
     ~Program();
@@ -44,22 +45,22 @@ public:
     // The end-of-program statement: ends the program at once, without asking again.
     std::function<void()> EndProgram;
 
-    FormSlot<kv::MDIForm1> MDIForm1;
-    FormSlot<kv::Form1> Form1;
-    FormSlot<kv::Form2> Form2;
-    FormSlot<kv::Form3> Form3;
-    FormSlot<kv::Form4> Form4;
-    FormSlot<kv::Form5> Form5;
-    FormSlot<kv::Form6> Form6;
-    FormSlot<kv::Form7> Form7;
-    FormSlot<kv::Form9> Form9;
+    FormSlot<kv::MainWindow> mainWindow;
+    FormSlot<kv::DrawWindow> drawWindow;
+    FormSlot<kv::ToolboxWindow> toolboxWindow;
+    FormSlot<kv::NewTileDialog> newTileDialog;
+    FormSlot<kv::ZoomWindow> zoomWindow;
+    FormSlot<kv::AboutBox> aboutBox;
+    FormSlot<kv::SplashWindow> splashWindow;
+    FormSlot<kv::OptionsWindow> optionsWindow;
+    FormSlot<kv::TextEditWindow> textEditWindow;
 
     // Shows a child window inside the main window's document area.
-    template <class T>
-    void Show(FormSlot<T>& slot) {
-        slot.show(mdiArea());
-    }
+    void Show(AnyFormSlot& slot) { slot.show(mdiArea()); }
     QMdiArea* mdiArea();
+
+    // What the command subsystems may use of the Toolbox window; reading it loads the window.
+    ToolboxParts toolbox();
 
     PictureBox& MasterTile();
     PictureBox& ScratchTile();

@@ -1,18 +1,14 @@
 // The main window's load: the whole start-up of the program.
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form2.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
 
 namespace kv {
 
-void MDIForm1::Form_Load() {
+void MainWindow::Form_Load() {
     Program& p = program();
     p.CurrentTool = ToolDraw;
     p.PolylineCount = 2;
@@ -29,22 +25,26 @@ void MDIForm1::Form_Load() {
     for (int i = 1; i <= fonts; ++i) step([&] { p.FontNames[i] = Screen::Fonts(i - 1); });
     step([] { PurgeUndoFiles(); });
 
-    step([&] { p.Show(p.Form2); });
-    step([&] { p.Form2().setTop(100); });
-    step([&] { p.Form2().setLeft(Width() - p.Form2().Width() - 300); });
+    AnyFormSlot& toolbox = p.toolboxWindow;
+    step([&] { p.Show(toolbox); });
+    step([&] { toolbox.form().setTop(100); });
+    step([&] { toolbox.form().setLeft(Width() - toolbox.form().Width() - 300); });
 
-    step([&] { p.Show(p.Form9); });
-    step([&] { p.Form9().setLeft(Width() - p.Form9().Width() - 500); });
-    step([&] { p.Form9().setTop(p.Form2().Top() + 10 + p.Form2().Height()); });
+    AnyFormSlot& textEdit = p.textEditWindow;
+    step([&] { p.Show(textEdit); });
+    step([&] { textEdit.form().setLeft(Width() - textEdit.form().Width() - 500); });
+    step([&] { textEdit.form().setTop(toolbox.form().Top() + 10 + toolbox.form().Height()); });
 
-    step([&] { p.Show(p.Form7); });
-    step([&] { p.Form7().setTop(p.Form1().Height()); });
+    AnyFormSlot& options = p.optionsWindow;
+    step([&] { p.Show(options); });
+    step([&] { options.form().setTop(p.drawWindow().Height()); });
 
-    step([&] { p.Show(p.Form4); });
-    step([&] { p.Form4().setLeft(p.Form1().Width() + 300); });
-    step([&] { p.Form4().setTop(p.Form1().Height() + 200); });
-    step([&] { p.Show(p.Form1); });
-    step([&] { p.Form1().setTop(10); });
+    AnyFormSlot& zoom = p.zoomWindow;
+    step([&] { p.Show(zoom); });
+    step([&] { zoom.form().setLeft(p.drawWindow().Width() + 300); });
+    step([&] { zoom.form().setTop(p.drawWindow().Height() + 200); });
+    step([&] { p.Show(p.drawWindow); });
+    step([&] { p.drawWindow().setTop(10); });
 
     p.PolylineSpacing = 3;
     p.DrawWidths[ToolDraw] = 10;

@@ -2,16 +2,13 @@
 // has no command until the tiled view exists: its click only sets IgnoreNextCanvasMouse.
 #include <QHash>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/Form5.h"
-#include "app/MDIForm1.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/PictureFiles.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
 #include "platform/Guard.h"
 
 namespace kv {
@@ -19,8 +16,7 @@ namespace kv {
 namespace {
 
 // Unloads a shown window, or shows an unloaded one; an empty flag counts as shown.
-template <class T>
-void toggleWindow(FormSlot<T>& window, TriState& hidden) {
+void toggleWindow(AnyFormSlot& window, TriState& hidden) {
     Program& p = program();
     if (!hidden.isTrue()) {
         window.unload();
@@ -35,16 +31,16 @@ using Command = void (*)();
 
 const QHash<QString, Command>& commands() {
     static const QHash<QString, Command> table{
-        {QStringLiteral("a"), [] { program().Show(program().Form3); }},
+        {QStringLiteral("a"), [] { program().Show(program().newTileDialog); }},
         {QStringLiteral("b"), OpenPictureFile},
         {QStringLiteral("c"), SavePictureFile},
-        {QStringLiteral("d"), [] { program().Show(program().Form5); }},
-        {QStringLiteral("e"), [] { program().MDIForm1().Quit(); }},
+        {QStringLiteral("d"), [] { program().Show(program().aboutBox); }},
+        {QStringLiteral("e"), [] { program().mainWindow().Quit(); }},
         {QStringLiteral("f"), UndoStep},
         {QStringLiteral("g"), RedoStep},
-        {QStringLiteral("h"), [] { toggleWindow(program().Form9, program().TextWindowHidden); }},
-        {QStringLiteral("i"), [] { toggleWindow(program().Form7, program().OptionWindowHidden); }},
-        {QStringLiteral("j"), [] { toggleWindow(program().Form4, program().ZoomWindowHidden); }},
+        {QStringLiteral("h"), [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
+        {QStringLiteral("i"), [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
+        {QStringLiteral("j"), [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
         {QStringLiteral("l"), CopyImage},
         {QStringLiteral("m"), PasteImage},
         {QStringLiteral("n"),
@@ -55,8 +51,8 @@ const QHash<QString, Command>& commands() {
                  p.dialogs.msgBox(QStringLiteral("If you are ready to capture press the capture icon in the traybar"),
                                   MsgOkOnly, QStringLiteral("Capture"));
              });
-             step([&] { p.MDIForm1().showMinimized(); });
-             step([&] { p.MDIForm1().ttt->setTrayIconVisible(true); });
+             step([&] { p.mainWindow().showMinimized(); });
+             step([&] { p.mainWindow().trayIcon->setTrayIconVisible(true); });
          }},
     };
     return table;
@@ -64,13 +60,13 @@ const QHash<QString, Command>& commands() {
 
 }  // namespace
 
-void MDIForm1::Toolbar1_ButtonClick(const QString& key) {
+void MainWindow::toolbarButtonClick(const QString& key) {
     program().IgnoreNextCanvasMouse = true;
     ResumeNext step;
     if (const Command command = commands().value(key)) step(command);
 }
 
-void MDIForm1::Quit() {
+void MainWindow::Quit() {
     Program& p = program();
     if (p.dialogs.msgBox(QStringLiteral("Are you sure you want to quit?"), MsgYesNo, QStringLiteral("Kelvora")) == MsgYes)
         p.EndProgram();

@@ -1,7 +1,7 @@
 #include "app/UndoHistory.h"
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/Program.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
@@ -22,7 +22,7 @@ qint64 fileBytes(const QImage& picture) {
 // Undo is open exactly while an older state is held, Redo while a newer one is.
 void showHistoryButtons() {
     Program& p = program();
-    Toolbar& bar = *p.MDIForm1().Toolbar1;
+    Toolbar& bar = *p.mainWindow().toolbar;
     bar.button(QStringLiteral("f"))->setEnabled(p.history().holdsOlderThan(p.UndoIndex));
     bar.button(QStringLiteral("g"))->setEnabled(p.UndoIndex < p.UndoTop);
 }

@@ -5,9 +5,9 @@
 #include <QApplication>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -17,7 +17,7 @@ void StartUpToMainWindowShown(benchmark::State& state) {
         kv::test::ScriptedDialogs dialogs;
         auto program = kv::makeProgram(dialogs);
         program->start();
-        benchmark::DoNotOptimize(program->MDIForm1().isVisible());
+        benchmark::DoNotOptimize(program->mainWindow().isVisible());
         state.PauseTiming();
         program.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -30,10 +30,10 @@ void PropagateTileLargest(benchmark::State& state) {
     kv::test::ScriptedDialogs dialogs;
     auto program = kv::makeProgram(dialogs);
     program->start();
-    program->MDIForm1().Toolbar1->click("a");
-    program->Form3().Text1->setText("3000");
-    program->Form3().Text2->setText("3000");
-    program->Form3().Command1->click();
+    program->mainWindow().toolbar->click("a");
+    program->newTileDialog().widthBox->setText("3000");
+    program->newTileDialog().heightBox->setText("3000");
+    program->newTileDialog().okButton->click();
     kv::PictureBox& master = program->MasterTile();
     int x = 0;
     for (auto _ : state) {
@@ -41,7 +41,7 @@ void PropagateTileLargest(benchmark::State& state) {
         master.pset(15.0 * (x++ % 200), 1500, 0x0000FF);
         kv::PropagateTile(0);
     }
-    state.counters["shared"] = program->Form1().Picture1[8].image().constBits() == master.image().constBits();
+    state.counters["shared"] = program->drawWindow().tiles[8].image().constBits() == master.image().constBits();
 }
 BENCHMARK(PropagateTileLargest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

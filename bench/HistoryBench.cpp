@@ -7,9 +7,9 @@
 #include <QTemporaryDir>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/UndoHistory.h"
 #include "support/ScriptedDialogs.h"
 
@@ -22,11 +22,11 @@ class LargestTile {
     LargestTile() : program_(kv::makeProgram(dialogs)) {
         QDir::setCurrent(work_.path());
         program_->start();
-        kv::Toolbar& bar = *program_->MDIForm1().Toolbar1;
+        kv::Toolbar& bar = *program_->mainWindow().toolbar;
         bar.click("a");
-        program_->Form3().Text1->setText("3000");
-        program_->Form3().Text2->setText("3000");
-        program_->Form3().Command1->click();
+        program_->newTileDialog().widthBox->setText("3000");
+        program_->newTileDialog().heightBox->setText("3000");
+        program_->newTileDialog().okButton->click();
         kv::PictureBox& master = program_->MasterTile();
         master.setDrawWidth(9);
         for (int i = 0; i < 20; ++i) master.line(0, 150.0 * i, 3000, 3000 - 150.0 * i, 0x102030 * i % 0xFFFFFF);
@@ -82,7 +82,7 @@ void SaveLargest(benchmark::State& state, const char* name, int filter) {
     const QString path = tile.file(name);
     for (auto _ : state) {
         tile.dialogs.fileAnswers.push_back(kv::FileChoice{path, filter});
-        tile.program().MDIForm1().Toolbar1->click("c");
+        tile.program().mainWindow().toolbar->click("c");
     }
     state.counters["messages"] = double(tile.dialogs.messages.size());
 }

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "canvas/ToolboxWindow.h"
 #include "support/ScriptedDialogs.h"
 
 namespace kv::bench {
@@ -28,12 +28,12 @@ struct LargestTile {
     std::unique_ptr<Program> program = makeProgram(dialogs);
     LargestTile() {
         program->start();
-        program->MDIForm1().Toolbar1->click("a");
-        program->Form3().Text1->setText("3000");
-        program->Form3().Text2->setText("3000");
-        program->Form3().Command1->click();
-        program->Form2().Picture2.setBackColor(rgb(20, 40, 160));
-        program->Form2().Picture3.setBackColor(rgb(250, 220, 90));
+        program->mainWindow().toolbar->click("a");
+        program->newTileDialog().widthBox->setText("3000");
+        program->newTileDialog().heightBox->setText("3000");
+        program->newTileDialog().okButton->click();
+        program->toolboxWindow().firstSwatch.setBackColor(rgb(20, 40, 160));
+        program->toolboxWindow().secondSwatch.setBackColor(rgb(250, 220, 90));
         program->MasterTile().setPicture(markedPicture());
         PropagateTile(0);
     }

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "support/ScriptedDialogs.h"
 
 namespace {
@@ -22,10 +22,10 @@ struct LargestTileProgram {
 
     LargestTileProgram() {
         program->start();
-        program->MDIForm1().Toolbar1->click("a");
-        program->Form3().Text1->setText("3000");
-        program->Form3().Text2->setText("3000");
-        program->Form3().Command1->click();
+        program->mainWindow().toolbar->click("a");
+        program->newTileDialog().widthBox->setText("3000");
+        program->newTileDialog().heightBox->setText("3000");
+        program->newTileDialog().okButton->click();
         program->CurrentTool = kv::ToolDraw;
         QCoreApplication::processEvents();
     }
@@ -43,23 +43,23 @@ void reportPercentiles(benchmark::State& state, std::vector<double>& micros) {
 template <class AfterEvent>
 void freehandMove(benchmark::State& state, AfterEvent afterEvent) {
     LargestTileProgram run;
-    kv::Form1& draw = run.program->Form1();
+    kv::DrawWindow& draw = run.program->drawWindow();
     const QPointF start = strokePoint(0);
-    draw.Picture1_MouseMove(0, 0, 0, start.x(), start.y());
-    draw.Picture1_MouseDown(0, kv::LeftButton, 0, start.x(), start.y());
+    draw.tileMouseMove(0, 0, 0, start.x(), start.y());
+    draw.tileMouseDown(0, kv::LeftButton, 0, start.x(), start.y());
     std::vector<double> micros;
     int k = 1;
     for (auto _ : state) {
         const QPointF at = strokePoint(k++);
         const auto begin = std::chrono::steady_clock::now();
-        draw.Picture1_MouseMove(0, kv::LeftButton, 0, at.x(), at.y());
+        draw.tileMouseMove(0, kv::LeftButton, 0, at.x(), at.y());
         afterEvent();
         micros.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - begin).count());
     }
     reportPercentiles(state, micros);
-    state.counters["pen"] = draw.Picture1[0].drawWidth();
-    state.counters["pixels"] = draw.Picture1[0].pixelWidth();
-    state.counters["shared"] = draw.Picture1[8].image().constBits() == draw.Picture1[0].image().constBits();
+    state.counters["pen"] = draw.tiles[0].drawWidth();
+    state.counters["pixels"] = draw.tiles[0].pixelWidth();
+    state.counters["shared"] = draw.tiles[8].image().constBits() == draw.tiles[0].image().constBits();
 }
 
 void FreehandMoveLargestTile(benchmark::State& state) {

@@ -2,11 +2,11 @@
 // click left to be ignored, the undo snapshot of a press, the pen, unit and fill colour of the nine
 // tiles, the dispatch to the current tool's branch, and the tail that copies the master tile into
 // the other eight, moves the pointer marker and remembers the pointer.
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form2.h"
 #include "canvas/TileBranches.h"
+#include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 
@@ -64,53 +64,53 @@ void runBranch(const DispatchTest (&chain)[N], TileEvent& e) {
 }
 
 // Commands leave their own unit and pen on the tiles, so every event sets both again.
-void prepareTiles(Form1& form, ResumeNext& step) {
+void prepareTiles(DrawWindow& form, ResumeNext& step) {
     const Program& p = program();
     const int tool = p.CurrentTool;
     const int own = tool >= 0 && tool < static_cast<int>(p.DrawWidths.size()) ? p.DrawWidths[tool] : 0;
     if (own >= 1) form.AppliedPenWidth = own;
-    for (PictureBox& tile : form.Picture1) step([&] { tile.setDrawWidth(form.AppliedPenWidth); });
-    for (PictureBox& tile : form.Picture1) step([&] { tile.setScaleMode(ScaleMode::Twips); });
+    for (PictureBox& tile : form.tiles) step([&] { tile.setDrawWidth(form.AppliedPenWidth); });
+    for (PictureBox& tile : form.tiles) step([&] { tile.setScaleMode(ScaleMode::Twips); });
 }
 
-void fillTiles(Form1& form, ResumeNext& step, const PictureBox& swatch) {
-    for (PictureBox& tile : form.Picture1) step([&] { tile.setFillColor(swatch.backColor()); });
+void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
+    for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(swatch.backColor()); });
 }
 
-void copyMasterIntoOthers(Form1& form, ResumeNext& step) {
-    for (int k = 1; k < 9; ++k) step([&] { form.Picture1[k].setPicture(form.Picture1[0].image()); });
+void copyMasterIntoOthers(DrawWindow& form, ResumeNext& step) {
+    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image()); });
 }
 
 // The marker sits in the master tile at the pointer's place within whichever tile it is over.
-void placePointerMarker(Form1& form, ResumeNext& step, double X, double Y) {
-    PictureBox& master = form.Picture1[0];
+void placePointerMarker(DrawWindow& form, ResumeNext& step, double X, double Y) {
+    PictureBox& master = form.tiles[0];
     const ScaleMode unit = master.scaleMode();
     step([&] { master.setScaleMode(ScaleMode::Twips); });
-    step([&] { form.Shape3->setVisible(true); });
-    step([&] { form.Shape3->geometry.setLeft(X - 10); });
-    step([&] { form.Shape3->geometry.setTop(Y - 10); });
-    step([&] { form.Shape3->geometry.setWidth(20); });
-    step([&] { form.Shape3->geometry.setHeight(20); });
+    step([&] { form.pointerMarker->setVisible(true); });
+    step([&] { form.pointerMarker->geometry.setLeft(X - 10); });
+    step([&] { form.pointerMarker->geometry.setTop(Y - 10); });
+    step([&] { form.pointerMarker->geometry.setWidth(20); });
+    step([&] { form.pointerMarker->geometry.setHeight(20); });
     step([&] { master.setScaleMode(unit); });
 }
 
 }  // namespace
 
-void Form1::RememberLastPoint(ResumeNext& step, double X, double Y) {
+void DrawWindow::RememberLastPoint(ResumeNext& step, double X, double Y) {
     LastPointX = Variant(static_cast<float>(X));
     step([&] { LastPointY = CInt(Y); });
 }
 
-void Form1::Picture1_MouseDown(std::int16_t Index, int Button, int, double X, double Y) {
+void DrawWindow::tileMouseDown(std::int16_t Index, int Button, int, double X, double Y) {
     Program& p = program();
     ResumeNext step;
     if (!p.IgnoreNextCanvasMouse) {
         step([] { SaveUndoSnapshot(); });
         prepareTiles(*this, step);
         if (Button == LeftButton) {
-            fillTiles(*this, step, p.Form2().Picture2);
+            fillTiles(*this, step, p.toolboxWindow().firstSwatch);
         } else if (Button == RightButton) {
-            fillTiles(*this, step, p.Form2().Picture3);
+            fillTiles(*this, step, p.toolboxWindow().secondSwatch);
         }
         TileEvent e{*this, step, Index, Button, X, Y};
         runBranch(PressChain, e);
@@ -119,7 +119,7 @@ void Form1::Picture1_MouseDown(std::int16_t Index, int Button, int, double X, do
     p.IgnoreNextCanvasMouse = false;
 }
 
-void Form1::Picture1_MouseMove(std::int16_t Index, int Button, int, double X, double Y) {
+void DrawWindow::tileMouseMove(std::int16_t Index, int Button, int, double X, double Y) {
     Program& p = program();
     ResumeNext step;
     if (!p.IgnoreNextCanvasMouse) {

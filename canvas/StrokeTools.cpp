@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "app/ColorSplit.h"
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "app/Program.h"
-#include "canvas/Form2.h"
 #include "canvas/TileBranches.h"
+#include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 
@@ -20,8 +20,8 @@ namespace {
 // A tool's offsets count one pixel as 15 twips, whatever the screen.
 constexpr double PixelStep = 15;
 
-Color firstColour() { return program().Form2().Picture2.backColor(); }
-Color secondColour() { return program().Form2().Picture3.backColor(); }
+Color firstColour() { return program().toolboxWindow().firstSwatch.backColor(); }
+Color secondColour() { return program().toolboxWindow().secondSwatch.backColor(); }
 
 // The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
 std::optional<Color> buttonColour(int Button) {
@@ -31,7 +31,7 @@ std::optional<Color> buttonColour(int Button) {
 }
 
 void copyMasterIntoOthers(TileEvent& e) {
-    for (int k = 1; k < 9; ++k) e.step([&] { e.form.Picture1[k].setPicture(e.form.Picture1[0].image()); });
+    for (int k = 1; k < 9; ++k) e.step([&] { e.form.tiles[k].setPicture(e.form.tiles[0].image()); });
 }
 
 // The segment from the pointer to the previous pointer position, both moved by `offset` twips
@@ -50,7 +50,7 @@ int channel(double value) { return static_cast<int>(std::clamp<long long>(roundH
 void FreehandStroke(TileEvent& e) {
     const auto colour = buttonColour(e.Button);
     if (!colour) return;
-    segmentFromLastPoint(e, e.form.Picture1[e.Index], 0, *colour);
+    segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *colour);
     e.step([&] { PropagateTile(e.Index); });
     e.form.RememberLastPoint(e.step, e.X, e.Y);
 }
@@ -59,17 +59,17 @@ void PointDot(TileEvent& e) {
     Program& p = program();
     if (p.ZoomPinned) return;
     if (e.Button == LeftButton) {
-        e.step([&] { e.form.Picture1[e.Index].pset(e.X, e.Y, firstColour()); });
+        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, firstColour()); });
         e.step([&] { PropagateTile(e.Index); });
     } else if (e.Button == RightButton) {
-        e.step([&] { e.form.Picture1[0].pset(e.X, e.Y, secondColour()); });
+        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColour()); });
         copyMasterIntoOthers(e);
     }
 }
 
 void MultiPolylineStroke(TileEvent& e) {
     Program& p = program();
-    PictureBox& master = e.form.Picture1[0];
+    PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setDrawWidth(p.DrawWidths[ToolMultiPolyline]); });
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
     if (e.Button != LeftButton && e.Button != RightButton) return;
@@ -87,7 +87,7 @@ void MultiPolylineStroke(TileEvent& e) {
 void GradientBrushStroke(TileEvent& e) {
     if (e.Button == 0) return;
     Program& p = program();
-    PictureBox& master = e.form.Picture1[0];
+    PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
     e.step([&] { master.setDrawWidth(2); });
 
@@ -126,7 +126,7 @@ void GradientBrushStroke(TileEvent& e) {
 
 void SprayDots(TileEvent& e) {
     Program& p = program();
-    PictureBox& master = e.form.Picture1[0];
+    PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setDrawWidth(p.SprayDotWidth.toInt16()); });
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
     const auto colour = buttonColour(e.Button);

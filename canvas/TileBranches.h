@@ -6,11 +6,11 @@
 
 namespace kv {
 
-class Form1;
+class DrawWindow;
 class ResumeNext;
 
 struct TileEvent {
-    Form1& form;
+    DrawWindow& form;
     ResumeNext& step;
     std::int16_t Index;  // the tile that raised the event
     int Button;          // on a press the button pressed, on a move the buttons held

@@ -20,7 +20,7 @@ struct StepStage {
 };
 
 struct StepRule {
-    int button;  // Form2.Command<button>, whose click runs the rule
+    int button;  // ToolboxWindow.Command<button>, whose click runs the rule
     int step;    // +20 raises, -20 lowers
     int stageCount;
     std::array<StepStage, 2> stages;

@@ -12,7 +12,7 @@ namespace kv {
 namespace {
 
 struct Conversion {
-    int button;  // Form2.Command<button>, whose click runs the conversion
+    int button;  // ToolboxWindow.Command<button>, whose click runs the conversion
     Tint tint;
 };
 

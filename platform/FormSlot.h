@@ -11,13 +11,25 @@
 
 namespace kv {
 
+// A window's slot seen as a plain window, for code that places, shows or closes it without
+// knowing its class.
+class AnyFormSlot {
+public:
+    virtual ~AnyFormSlot() = default;
+    virtual Form& form() = 0;
+    virtual bool loaded() const = 0;
+    virtual void unload() = 0;
+    // Loads when needed, then shows modeless inside `area` (a child window) or on its own.
+    void show(QMdiArea* area) { form().showIn(area); }
+};
+
 template <class T>
-class FormSlot {
+class FormSlot : public AnyFormSlot {
 public:
     FormSlot() = default;
     FormSlot(const FormSlot&) = delete;
     FormSlot& operator=(const FormSlot&) = delete;
-    ~FormSlot() { destroyNow(); }
+    ~FormSlot() override { destroyNow(); }
 
     T& operator()() {
         if (!form_) load();
@@ -25,12 +37,10 @@ public:
     }
     T* operator->() { return &(*this)(); }
     T* ifLoaded() const { return form_.data(); }
-    bool loaded() const { return !form_.isNull(); }
+    bool loaded() const override { return !form_.isNull(); }
+    Form& form() override { return (*this)(); }
 
-    // Loads when needed, then shows modeless inside `area` (a child window) or on its own.
-    void show(QMdiArea* area) { (*this)().showIn(area); }
-
-    void unload() {
+    void unload() override {
         if (!form_) return;
         Form* f = form_.data();
         form_.clear();

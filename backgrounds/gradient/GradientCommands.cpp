@@ -4,7 +4,7 @@
 
 #include "backgrounds/gradient/BandedGradient.h"
 #include "backgrounds/gradient/GradientFigures.h"
-#include "canvas/ToolboxCommands.h"
+#include "app/ToolboxCommands.h"
 
 namespace kv {
 namespace {

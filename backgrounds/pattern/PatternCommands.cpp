@@ -6,13 +6,13 @@
 #include "backgrounds/pattern/LineFamily.h"
 #include "backgrounds/pattern/PlainFill.h"
 #include "backgrounds/pattern/RandomDots.h"
-#include "canvas/ToolboxCommands.h"
+#include "app/ToolboxCommands.h"
 
 namespace kv {
 namespace {
 
 struct LineButton {
-    int button;  // Form2.Command<button>, whose click draws the family
+    int button;  // ToolboxWindow.Command<button>, whose click draws the family
     LineFamily family;
 };
 

@@ -3,9 +3,9 @@
 #include <QFileInfo>
 #include <climits>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestFiles.h"
@@ -19,7 +19,7 @@ class History : public ProgramTest {
         ProgramTest::SetUp();
         startUp();
     }
-    Toolbar& bar() { return *prog->MDIForm1().Toolbar1; }
+    Toolbar& bar() { return *prog->mainWindow().toolbar; }
     void undo() { bar().click("f"); }
     void redo() { bar().click("g"); }
     // A tile-changing command: the snapshot first, then the whole tile in one colour.
@@ -137,9 +137,9 @@ TEST_F(History, AChangeWithoutSnapshotAtTheNewestStateIsWhatUndoSaves) {
 TEST_F(History, UndoAfterNewShowsTheOldPixelsAtTheNewSize) {
     edit(red);
     bar().click("a");
-    prog->Form3().Text1->setText("3000");
-    prog->Form3().Text2->setText("150");
-    prog->Form3().Command1->click();
+    prog->newTileDialog().widthBox->setText("3000");
+    prog->newTileDialog().heightBox->setText("150");
+    prog->newTileDialog().okButton->click();
     EXPECT_TRUE(at(2, 2));
     undo();
     EXPECT_TRUE(at(1, 2));

@@ -4,10 +4,10 @@
 #include <QProcess>
 #include <QStandardPaths>
 
-#include "app/Form1.h"
-#include "app/Form5.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -16,7 +16,7 @@ using MainWindow = ProgramTest;
 
 TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
     startUp();
-    Toolbar& bar = *prog->MDIForm1().Toolbar1;
+    Toolbar& bar = *prog->mainWindow().toolbar;
     EXPECT_EQ(bar.entryCount(), 21);
     EXPECT_FALSE(bar.button("f")->isEnabled());
     EXPECT_FALSE(bar.button("g")->isEnabled());
@@ -26,45 +26,45 @@ TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
 
 TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnOk) {
     startUp();
-    prog->MDIForm1().Toolbar1->click("d");
+    prog->mainWindow().toolbar->click("d");
     EXPECT_TRUE(prog->IgnoreNextCanvasMouse);
-    ASSERT_TRUE(prog->Form5.loaded());
-    Form5& about = prog->Form5();
+    ASSERT_TRUE(prog->aboutBox.loaded());
+    AboutBox& about = prog->aboutBox();
     EXPECT_EQ(about.caption(), "About...");
-    EXPECT_EQ(about.Label1->caption(), "Kelvora");
-    EXPECT_EQ(about.Label2->caption(), "Version:");
-    EXPECT_EQ(about.Label3->caption(), "1.0.4");
-    EXPECT_FALSE(about.Label5->caption().isEmpty());
-    EXPECT_FALSE(about.Label7->caption().isEmpty());
-    about.Command1->click();
-    EXPECT_FALSE(prog->Form5.loaded());
+    EXPECT_EQ(about.titleLabel->caption(), "Kelvora");
+    EXPECT_EQ(about.versionLabel->caption(), "Version:");
+    EXPECT_EQ(about.versionNumber->caption(), "1.0.4");
+    EXPECT_FALSE(about.authorName->caption().isEmpty());
+    EXPECT_FALSE(about.credits->caption().isEmpty());
+    about.okButton->click();
+    EXPECT_FALSE(prog->aboutBox.loaded());
 }
 
 TEST_F(MainWindow, ClosingTheFrameAsksAndEndsOnlyOnYes) {
     startUp();
     dialogs.msgBoxAnswers = {MsgNo, MsgYes};
     QCloseEvent no;
-    QCoreApplication::sendEvent(&prog->MDIForm1(), &no);
+    QCoreApplication::sendEvent(&prog->mainWindow(), &no);
     EXPECT_EQ(endCalls, 0);
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, "Are you sure you want to quit?");
     EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
     EXPECT_EQ(dialogs.messages[0].style, MsgYesNo);
     QCloseEvent yes;
-    QCoreApplication::sendEvent(&prog->MDIForm1(), &yes);
+    QCoreApplication::sendEvent(&prog->mainWindow(), &yes);
     EXPECT_EQ(endCalls, 1);
 }
 
 TEST_F(MainWindow, DrawAndToolboxHaveNoCloseBox) {
     startUp();
-    for (QWidget* w : {static_cast<QWidget*>(&prog->Form1()), static_cast<QWidget*>(&prog->Form2())}) {
+    for (QWidget* w : {static_cast<QWidget*>(&prog->drawWindow()), static_cast<QWidget*>(&prog->toolboxWindow())}) {
         QWidget* frame = w->parentWidget();
         ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(frame));
         EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
         frame->close();
     }
-    EXPECT_TRUE(prog->Form1.loaded());
-    EXPECT_TRUE(prog->Form2.loaded());
+    EXPECT_TRUE(prog->drawWindow.loaded());
+    EXPECT_TRUE(prog->toolboxWindow.loaded());
 }
 
 // The real binary, on a private X screen: its main window appears.

@@ -1,6 +1,6 @@
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/NewTileDialog.h"
+#include "app/MainWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -10,23 +10,23 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         startUp();
-        prog->MDIForm1().Toolbar1->click("a");
-        ASSERT_TRUE(prog->Form3.loaded());
+        prog->mainWindow().toolbar->click("a");
+        ASSERT_TRUE(prog->newTileDialog.loaded());
     }
     void submit(const QString& w, const QString& h) {
-        prog->Form3().Text1->setText(w);
-        prog->Form3().Text2->setText(h);
-        prog->Form3().Command1->click();
+        prog->newTileDialog().widthBox->setText(w);
+        prog->newTileDialog().heightBox->setText(h);
+        prog->newTileDialog().okButton->click();
     }
 };
 
 TEST_F(NewDialog, StartsAt1837WithTheHiddenUnitList) {
-    Form3& d = prog->Form3();
-    EXPECT_EQ(d.Text1->text(), "1837");
-    EXPECT_EQ(d.Text2->text(), "1837");
-    EXPECT_FALSE(d.Combo1->isVisibleTo(&d));
-    EXPECT_EQ(d.Combo1->listCount(), 7);
-    EXPECT_EQ(d.Combo1->list(6), "Centimeter");
+    NewTileDialog& d = prog->newTileDialog();
+    EXPECT_EQ(d.widthBox->text(), "1837");
+    EXPECT_EQ(d.heightBox->text(), "1837");
+    EXPECT_FALSE(d.unitBox->isVisibleTo(&d));
+    EXPECT_EQ(d.unitBox->listCount(), 7);
+    EXPECT_EQ(d.unitBox->list(6), "Centimeter");
 }
 
 TEST_F(NewDialog, RefusesSizesOutsideFiftyToThreeThousand) {
@@ -34,7 +34,7 @@ TEST_F(NewDialog, RefusesSizesOutsideFiftyToThreeThousand) {
     for (const QString& bad : refused) {
         for (bool inWidth : {true, false}) {
             submit(inWidth ? bad : "100", inWidth ? "100" : bad);
-            EXPECT_TRUE(prog->Form3.loaded()) << bad.toStdString();
+            EXPECT_TRUE(prog->newTileDialog.loaded()) << bad.toStdString();
             EXPECT_EQ(prog->MasterTile().width(), 1837) << bad.toStdString();
             EXPECT_EQ(prog->MasterTile().height(), 1837) << bad.toStdString();
         }
@@ -48,19 +48,19 @@ TEST_F(NewDialog, LaysTheTilesOutEdgeToEdge) {
         int pw, ph;
     };
     for (const Case& c : {Case{"50", "3000", 3, 200}, Case{"3000", "50", 200, 3}, Case{"1837", "1000", 122, 67}}) {
-        if (!prog->Form3.loaded()) prog->MDIForm1().Toolbar1->click("a");
+        if (!prog->newTileDialog.loaded()) prog->mainWindow().toolbar->click("a");
         submit(c.w, c.h);
-        EXPECT_FALSE(prog->Form3.loaded());
-        Form1& draw = prog->Form1();
+        EXPECT_FALSE(prog->newTileDialog.loaded());
+        DrawWindow& draw = prog->drawWindow();
         const double W = QString(c.w).toDouble(), H = QString(c.h).toDouble();
         for (int i = 0; i < 9; ++i) {
-            const PictureBox& t = draw.Picture1[i];
-            EXPECT_EQ(t.left(), Form1::TileColumn[i] * W);
-            EXPECT_EQ(t.top(), Form1::TileRow[i] * H);
+            const PictureBox& t = draw.tiles[i];
+            EXPECT_EQ(t.left(), DrawWindow::TileColumn[i] * W);
+            EXPECT_EQ(t.top(), DrawWindow::TileRow[i] * H);
             EXPECT_EQ(t.pixelWidth(), c.pw);
             EXPECT_EQ(t.pixelHeight(), c.ph);
             EXPECT_EQ(draw.tileView[i]->geometry(),
-                      QRect(Form1::TileColumn[i] * c.pw, Form1::TileRow[i] * c.ph, c.pw, c.ph));
+                      QRect(DrawWindow::TileColumn[i] * c.pw, DrawWindow::TileRow[i] * c.ph, c.pw, c.ph));
         }
         EXPECT_EQ(draw.Width(), 3 * W + 120);
         EXPECT_EQ(draw.Height(), 3 * H + 380);
@@ -79,7 +79,7 @@ TEST_F(NewDialog, KeepsABackgroundPictureButClearsDrawings) {
     QImage picture(150, 150, QImage::Format_RGB32);
     picture.fill(QColor(0, 128, 0));
     master.setPicture(picture);
-    prog->MDIForm1().Toolbar1->click("a");
+    prog->mainWindow().toolbar->click("a");
     submit("3000", "3000");
     EXPECT_EQ(master.pixel(149, 149), rgb(0, 128, 0));
     EXPECT_EQ(master.pixel(150, 150), 0xFFFFFF);
@@ -87,8 +87,8 @@ TEST_F(NewDialog, KeepsABackgroundPictureButClearsDrawings) {
 }
 
 TEST_F(NewDialog, CancelClosesAndChangesNothing) {
-    prog->Form3().Command2->click();
-    EXPECT_FALSE(prog->Form3.loaded());
+    prog->newTileDialog().cancelButton->click();
+    EXPECT_FALSE(prog->newTileDialog.loaded());
     EXPECT_EQ(prog->MasterTile().width(), 1837);
 }
 

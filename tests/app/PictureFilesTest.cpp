@@ -4,13 +4,13 @@
 #include <QFileInfo>
 #include <QImageReader>
 
-#include "app/Form1.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
 #include "app/PictureFiles.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
-#include "support/TestProgram.h"
 #include "support/TestFiles.h"
+#include "support/TestProgram.h"
 
 namespace kv::test {
 
@@ -83,7 +83,7 @@ class PictureFiles : public ProgramTest {
         ProgramTest::SetUp();
         startUp();
     }
-    Toolbar& bar() { return *prog->MDIForm1().Toolbar1; }
+    Toolbar& bar() { return *prog->mainWindow().toolbar; }
     void open(const QString& path) {
         dialogs.fileAnswers.push_back(FileChoice{path, 1});
         bar().click("b");
@@ -349,7 +349,7 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     const QStringList names{"undo0.bmp", "undo7.bmp", "temp.bmp", "clip.bmp"};
     for (const QString& n : names) writeBytes(n, "mine: " + n.toUtf8());
     startUp();
-    Toolbar& bar = *prog->MDIForm1().Toolbar1;
+    Toolbar& bar = *prog->mainWindow().toolbar;
     for (int i = 0; i < 8; ++i) {
         SaveUndoSnapshot();
         prog->MasterTile().pset(15 * i, 15 * i, 0);

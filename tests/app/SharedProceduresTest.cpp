@@ -1,5 +1,5 @@
 #include "app/ColorSplit.h"
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -36,7 +36,7 @@ TEST_F(SharedProcedures, SplitColorTakesChannelsApartAndClampsNegatives) {
 }
 
 TEST_F(SharedProcedures, PropagateTileCopiesOneTileIntoTheOthers) {
-    auto& tiles = prog->Form1().Picture1;
+    auto& tiles = prog->drawWindow().tiles;
     tiles[1].pset(0, 0, 0x00FF00);
     PropagateTile(1);
     EXPECT_EQ(tiles[0].pixel(0, 0), 0x00FF00);

@@ -2,13 +2,13 @@
 #include <QMdiSubWindow>
 #include <QTest>
 
-#include "app/Form1.h"
-#include "app/Form6.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/SplashWindow.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "platform/Screen.h"
 #include "support/TestProgram.h"
 
@@ -32,7 +32,7 @@ TEST_F(StartUp, GivesTheToolsTheirDefaults) {
     EXPECT_EQ(prog->PatternCells[0], "T");
     EXPECT_EQ(prog->PatternCells[143], "T");
     EXPECT_EQ(prog->PatternCells[144], "");
-    EXPECT_EQ(prog->Form2().im[77].backColor(), rgb(50, 50, 100));
+    EXPECT_EQ(prog->toolboxWindow().patternCells[77].backColor(), rgb(50, 50, 100));
 }
 
 TEST_F(StartUp, PaintsTheMasterTileWhiteInAllNineTilesAndLeavesAThinPen) {
@@ -56,17 +56,17 @@ TEST_F(StartUp, ListsEveryScreenFontFromTheFirst) {
 
 TEST_F(StartUp, PlacesTheChildWindows) {
     startUp();
-    auto& main = prog->MDIForm1();
+    auto& main = prog->mainWindow();
     EXPECT_EQ(main.Width(), Screen::AvailableWidth());
-    auto& box = prog->Form2();
+    auto& box = prog->toolboxWindow();
     EXPECT_EQ(box.Top(), 100);
     EXPECT_EQ(box.Left(), main.Width() - box.Width() - 300);
-    EXPECT_EQ(prog->Form9().Left(), main.Width() - prog->Form9().Width() - 500);
-    EXPECT_EQ(prog->Form9().Top(), 100 + 10 + box.Height());
-    EXPECT_EQ(prog->Form7().Top(), prog->Form1().Height());
-    EXPECT_EQ(prog->Form4().Left(), prog->Form1().Width() + 300);
-    EXPECT_EQ(prog->Form4().Top(), prog->Form1().Height() + 200);
-    EXPECT_EQ(prog->Form1().Top(), 10);
+    EXPECT_EQ(prog->textEditWindow().Left(), main.Width() - prog->textEditWindow().Width() - 500);
+    EXPECT_EQ(prog->textEditWindow().Top(), 100 + 10 + box.Height());
+    EXPECT_EQ(prog->optionsWindow().Top(), prog->drawWindow().Height());
+    EXPECT_EQ(prog->zoomWindow().Left(), prog->drawWindow().Width() + 300);
+    EXPECT_EQ(prog->zoomWindow().Top(), prog->drawWindow().Height() + 200);
+    EXPECT_EQ(prog->drawWindow().Top(), 10);
     // The toolbox lands on screen, inside the frame.
     EXPECT_GT(box.Left(), 0);
     EXPECT_LE(box.Left() + box.Width(), main.Width());
@@ -80,26 +80,26 @@ TEST_F(StartUp, PlacesTheChildWindows) {
 
 TEST_F(StartUp, SplashIsTopmostCentredAndClosesOnceOnAClick) {
     startUp();
-    ASSERT_TRUE(prog->Form6.loaded());
-    Form6& splash = prog->Form6();
+    ASSERT_TRUE(prog->splashWindow.loaded());
+    SplashWindow& splash = prog->splashWindow();
     EXPECT_TRUE(splash.windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_EQ(splash.size(), QSize(395, 300));
     const QSize screen(static_cast<int>(Screen::Width() / 15), static_cast<int>(Screen::Height() / 15));
     EXPECT_EQ(splash.pos(), QPoint(static_cast<int>(std::nearbyint(screen.width() / 2.0 - 200)),
                                    static_cast<int>(std::nearbyint(screen.height() / 2.0 - 149))));
     QTest::mouseClick(&splash, Qt::LeftButton);
-    EXPECT_FALSE(prog->Form6.loaded());
-    EXPECT_TRUE(prog->MDIForm1().isVisible());
+    EXPECT_FALSE(prog->splashWindow.loaded());
+    EXPECT_TRUE(prog->mainWindow().isVisible());
     QTest::qWait(2200);  // the timer died with the splash: nothing closes twice
     EXPECT_TRUE(reportedErrors.empty());
-    EXPECT_FALSE(prog->Form6.loaded());
+    EXPECT_FALSE(prog->splashWindow.loaded());
 }
 
 TEST_F(StartUp, SplashClosesOnItsTimer) {
     startUp();
-    ASSERT_TRUE(prog->Form6.loaded());
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !prog->Form6.loaded(); }, 4000));
-    EXPECT_TRUE(prog->MDIForm1().isVisible());
+    ASSERT_TRUE(prog->splashWindow.loaded());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !prog->splashWindow.loaded(); }, 4000));
+    EXPECT_TRUE(prog->mainWindow().isVisible());
 }
 
 }  // namespace kv::test

@@ -1,13 +1,13 @@
 #include <functional>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/Form5.h"
-#include "app/MDIForm1.h"
+#include "app/AboutBox.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/UndoHistory.h"
-#include "canvas/Form4.h"
-#include "canvas/Form7.h"
-#include "canvas/Form9.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -20,7 +20,7 @@ class ToolbarClicks : public ProgramTest {
     }
     void click(const QString& key) {
         prog->IgnoreNextCanvasMouse = false;
-        prog->MDIForm1().Toolbar1->click(key);
+        prog->mainWindow().toolbar->click(key);
         EXPECT_TRUE(prog->IgnoreNextCanvasMouse) << key.toStdString();
     }
 };
@@ -38,10 +38,10 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         };
     };
     const Case cases[] = {
-        {"a", nothing, [](Program& p, ScriptedDialogs&) { return p.Form3.loaded() && p.Form3().isVisible(); }},
+        {"a", nothing, [](Program& p, ScriptedDialogs&) { return p.newTileDialog.loaded() && p.newTileDialog().isVisible(); }},
         {"b", nothing, askedForFile("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;")},
         {"c", nothing, askedForFile("Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp")},
-        {"d", nothing, [](Program& p, ScriptedDialogs&) { return p.Form5.loaded() && p.Form5().isVisible(); }},
+        {"d", nothing, [](Program& p, ScriptedDialogs&) { return p.aboutBox.loaded() && p.aboutBox().isVisible(); }},
         {"e", nothing,
          [](Program&, ScriptedDialogs& d) {
              return !d.messages.empty() && d.messages.back().prompt == "Are you sure you want to quit?";
@@ -51,12 +51,12 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         {"g",
          [](Program& p, ScriptedDialogs&) {
              SaveUndoSnapshot();
-             p.MDIForm1().Toolbar1->click("f");
+             p.mainWindow().toolbar->click("f");
          },
          [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 1; }},
-        {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.Form9.loaded() && p.TextWindowHidden.isTrue(); }},
-        {"i", nothing, [](Program& p, ScriptedDialogs&) { return !p.Form7.loaded() && p.OptionWindowHidden.isTrue(); }},
-        {"j", nothing, [](Program& p, ScriptedDialogs&) { return !p.Form4.loaded() && p.ZoomWindowHidden.isTrue(); }},
+        {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.textEditWindow.loaded() && p.TextWindowHidden.isTrue(); }},
+        {"i", nothing, [](Program& p, ScriptedDialogs&) { return !p.optionsWindow.loaded() && p.OptionWindowHidden.isTrue(); }},
+        {"j", nothing, [](Program& p, ScriptedDialogs&) { return !p.zoomWindow.loaded() && p.ZoomWindowHidden.isTrue(); }},
         {"l", nothing, [](Program& p, ScriptedDialogs& d) { return d.clipboard == p.MasterTile().image(); }},
         {"m",
          [](Program&, ScriptedDialogs& d) {
@@ -69,7 +69,7 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
              return !d.messages.empty() &&
                     d.messages.back().prompt == "If you are ready to capture press the capture icon in the traybar" &&
                     d.messages.back().title == "Capture" && d.messages.back().style == MsgOkOnly &&
-                    p.MDIForm1().isMinimized() && p.MDIForm1().ttt->TrayIconVisible();
+                    p.mainWindow().isMinimized() && p.mainWindow().trayIcon->TrayIconVisible();
          }},
     };
     for (const Case& c : cases) {
@@ -90,33 +90,33 @@ TEST_F(ToolbarClicks, ViewPictureOnlySwallowsTheNextCanvasMouse) {
 }
 
 TEST_F(ToolbarClicks, TogglesCloseThenBringTheWindowBackAsDesigned) {
-    prog->Form9().Text1->setText("typed");
+    prog->textEditWindow().textBox->setText("typed");
     click("h");
-    EXPECT_FALSE(prog->Form9.loaded());
+    EXPECT_FALSE(prog->textEditWindow.loaded());
     EXPECT_TRUE(prog->TextWindowHidden.isTrue());
     click("h");
-    ASSERT_TRUE(prog->Form9.loaded());
-    EXPECT_TRUE(prog->Form9().isVisible());
-    EXPECT_EQ(prog->Form9().Text1->text(), "ABC");
+    ASSERT_TRUE(prog->textEditWindow.loaded());
+    EXPECT_TRUE(prog->textEditWindow().isVisible());
+    EXPECT_EQ(prog->textEditWindow().textBox->text(), "ABC");
     EXPECT_TRUE(prog->TextWindowHidden == TriState::False);
 
     for (const char* key : {"i", "j"}) {
         click(key);
         click(key);
     }
-    EXPECT_TRUE(prog->Form7.loaded() && prog->Form7().isVisible());
-    EXPECT_TRUE(prog->Form4.loaded() && prog->Form4().isVisible());
+    EXPECT_TRUE(prog->optionsWindow.loaded() && prog->optionsWindow().isVisible());
+    EXPECT_TRUE(prog->zoomWindow.loaded() && prog->zoomWindow().isVisible());
     EXPECT_TRUE(prog->OptionWindowHidden == TriState::False);
     EXPECT_TRUE(prog->ZoomWindowHidden == TriState::False);
 }
 
 TEST_F(ToolbarClicks, AWindowClosedElsewhereNeedsTwoClicksToComeBack) {
-    prog->Form4.unload();
+    prog->zoomWindow.unload();
     click("j");
-    EXPECT_FALSE(prog->Form4.loaded());
+    EXPECT_FALSE(prog->zoomWindow.loaded());
     EXPECT_TRUE(prog->ZoomWindowHidden.isTrue());
     click("j");
-    EXPECT_TRUE(prog->Form4.loaded());
+    EXPECT_TRUE(prog->zoomWindow.loaded());
 }
 
 TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
@@ -131,8 +131,8 @@ TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
 }
 
 TEST_F(ToolbarClicks, UndoAndRedoCannotBeClickedWhileDisabled) {
-    prog->MDIForm1().Toolbar1->click("f");
-    prog->MDIForm1().Toolbar1->click("g");
+    prog->mainWindow().toolbar->click("f");
+    prog->mainWindow().toolbar->click("g");
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     EXPECT_EQ(prog->UndoIndex, 0);
     EXPECT_EQ(prog->UndoTop, 0);

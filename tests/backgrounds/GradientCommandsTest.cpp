@@ -2,10 +2,10 @@
 #include <QSet>
 #include <vector>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -26,10 +26,10 @@ protected:
         startUp();
     }
     void newTile(const QString& width, const QString& height) {
-        prog->MDIForm1().Toolbar1->click("a");
-        prog->Form3().Text1->setText(width);
-        prog->Form3().Text2->setText(height);
-        prog->Form3().Command1->click();
+        prog->mainWindow().toolbar->click("a");
+        prog->newTileDialog().widthBox->setText(width);
+        prog->newTileDialog().heightBox->setText(height);
+        prog->newTileDialog().okButton->click();
     }
     // A known picture under the figure, a solid fill that only some commands change, and the swatches.
     void prepare(Color first = grey(0), Color second = grey(255)) {
@@ -38,8 +38,8 @@ protected:
         old.fill(QColor(0, 255, 0));
         master.setPicture(old);
         master.setFillStyle(FillSolid);
-        prog->Form2().Picture2.setBackColor(first);
-        prog->Form2().Picture3.setBackColor(second);
+        prog->toolboxWindow().firstSwatch.setBackColor(first);
+        prog->toolboxWindow().secondSwatch.setBackColor(second);
     }
     void click(int button) {
         const ToolboxCommand* command = prog->toolboxCommands.find(button);
@@ -130,7 +130,7 @@ TEST_F(GradientClick, UndoBringsBackThePictureFromBeforeTheClick) {
         const QImage before = prog->MasterTile().image();
         click(button);
         EXPECT_NE(prog->MasterTile().image(), before) << button;
-        prog->MDIForm1().Toolbar1->click("f");
+        prog->mainWindow().toolbar->click("f");
         EXPECT_EQ(prog->MasterTile().image(), before) << button;
         EXPECT_TRUE(tilesAlike(*prog)) << button;
     }

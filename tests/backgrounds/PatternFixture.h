@@ -4,10 +4,10 @@
 #include <QImage>
 #include <functional>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
-#include "canvas/Form2.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -32,8 +32,8 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         startUp();
-        prog->Form2().Picture2.setBackColor(First);
-        prog->Form2().Picture3.setBackColor(Second);
+        prog->toolboxWindow().firstSwatch.setBackColor(First);
+        prog->toolboxWindow().secondSwatch.setBackColor(Second);
     }
 
     PictureBox& master() { return prog->MasterTile(); }
@@ -41,10 +41,10 @@ protected:
 
     // A new tile through the New dialog, showing the old picture in all nine tiles.
     void newTile(const TileSize& size) {
-        prog->MDIForm1().Toolbar1->click("a");
-        prog->Form3().Text1->setText(QString::number(size.twipsWide));
-        prog->Form3().Text2->setText(QString::number(size.twipsHigh));
-        prog->Form3().Command1->click();
+        prog->mainWindow().toolbar->click("a");
+        prog->newTileDialog().widthBox->setText(QString::number(size.twipsWide));
+        prog->newTileDialog().heightBox->setText(QString::number(size.twipsHigh));
+        prog->newTileDialog().okButton->click();
         ASSERT_EQ(master().pixelWidth(), size.pixelsWide);
         ASSERT_EQ(master().pixelHeight(), size.pixelsHigh);
         QImage old(size.pixelsWide, size.pixelsHigh, QImage::Format_RGB32);
@@ -94,7 +94,7 @@ protected:
 
     // Undo brings back the old picture.
     void expectUndoRestoresTheOldPicture() {
-        prog->MDIForm1().Toolbar1->click("f");
+        prog->mainWindow().toolbar->click("f");
         EXPECT_TRUE(matches([](int, int) { return Old; }));
         EXPECT_TRUE(tilesAlike(*prog));
     }

@@ -1,8 +1,8 @@
 #pragma once
 // A started program with the "Draw" window's tiles at hand, and the pointer events a user's mouse
 // would raise on them.
-#include "app/Form1.h"
-#include "canvas/Form2.h"
+#include "app/DrawWindow.h"
+#include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -14,16 +14,16 @@ protected:
         startUp();
     }
 
-    Form1& draw() { return prog->Form1(); }
-    Form2& toolbox() { return prog->Form2(); }
-    PictureBox& tile(int i) { return draw().Picture1[i]; }
+    DrawWindow& draw() { return prog->drawWindow(); }
+    ToolboxWindow& toolbox() { return prog->toolboxWindow(); }
+    PictureBox& tile(int i) { return draw().tiles[i]; }
     PictureBox& master() { return tile(0); }
 
     void press(int index, int button, double x, double y) {
-        draw().Picture1_MouseDown(static_cast<std::int16_t>(index), button, 0, x, y);
+        draw().tileMouseDown(static_cast<std::int16_t>(index), button, 0, x, y);
     }
     void move(int index, int button, double x, double y) {
-        draw().Picture1_MouseMove(static_cast<std::int16_t>(index), button, 0, x, y);
+        draw().tileMouseMove(static_cast<std::int16_t>(index), button, 0, x, y);
     }
     // The pointer comes to (x1, y1), presses there and drags to (x2, y2), as a hand does.
     void drag(int index, int button, double x1, double y1, double x2, double y2) {

@@ -5,14 +5,14 @@ namespace kv::test {
 
 namespace {
 
-std::vector<int> widths(Form1& f) {
+std::vector<int> widths(DrawWindow& f) {
     std::vector<int> w;
-    for (const PictureBox& t : f.Picture1) w.push_back(t.drawWidth());
+    for (const PictureBox& t : f.tiles) w.push_back(t.drawWidth());
     return w;
 }
 
-bool allInTwips(Form1& f) {
-    for (const PictureBox& t : f.Picture1)
+bool allInTwips(DrawWindow& f) {
+    for (const PictureBox& t : f.tiles)
         if (t.scaleMode() != ScaleMode::Twips) return false;
     return true;
 }
@@ -72,9 +72,9 @@ TEST_F(CanvasFrame, TheColourPickBranchRunsOnPressAndMove) {
     prog->CurrentTool = ToolGetColor;
     master().line(0, 0, 600, 600, rgb(0, 0, 255), LineFilledBox);
     press(2, RightButton, 300, 300);
-    EXPECT_EQ(toolbox().Picture3.backColor(), rgb(0, 0, 255));
+    EXPECT_EQ(toolbox().secondSwatch.backColor(), rgb(0, 0, 255));
     move(2, LeftButton, 300, 300);
-    EXPECT_EQ(toolbox().Picture2.backColor(), rgb(0, 0, 255));
+    EXPECT_EQ(toolbox().firstSwatch.backColor(), rgb(0, 0, 255));
 }
 
 TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
@@ -92,8 +92,8 @@ TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
 
 TEST_F(CanvasFrame, PressesTakeTheFillColourOfTheirButtonTheMiddleButtonNone) {
     prog->CurrentTool = ToolZoom;
-    toolbox().Picture2.setBackColor(rgb(1, 2, 3));
-    toolbox().Picture3.setBackColor(rgb(4, 5, 6));
+    toolbox().firstSwatch.setBackColor(rgb(1, 2, 3));
+    toolbox().secondSwatch.setBackColor(rgb(4, 5, 6));
     press(0, LeftButton, 100, 100);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(tile(i).fillColor(), rgb(1, 2, 3));
     press(0, RightButton, 100, 100);
@@ -133,13 +133,13 @@ TEST_F(CanvasFrame, AnIgnoredPressOnlyClearsTheFlag) {
 
 TEST_F(CanvasFrame, AnIgnoredMoveOnlyClearsTheFlagAndRecordsThePointer) {
     move(0, 0, 300, 300);
-    const QRect marker = draw().Shape3->QWidget::geometry();
+    const QRect marker = draw().pointerMarker->QWidget::geometry();
     const QImage before = master().image();
     prog->IgnoreNextCanvasMouse = true;
     move(0, LeftButton, 900, 600);
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     EXPECT_EQ(master().image(), before);
-    EXPECT_EQ(draw().Shape3->QWidget::geometry(), marker);
+    EXPECT_EQ(draw().pointerMarker->QWidget::geometry(), marker);
     EXPECT_EQ(draw().LastPointX.toDouble(), 900);
     EXPECT_EQ(draw().LastPointY, 600);
     // The next held move draws on from the recorded point.
@@ -149,7 +149,7 @@ TEST_F(CanvasFrame, AnIgnoredMoveOnlyClearsTheFlagAndRecordsThePointer) {
 }
 
 TEST_F(CanvasFrame, PointerMarkerFollowsThePointerInTheMasterTile) {
-    ShapeControl& marker = *draw().Shape3;
+    ShapeControl& marker = *draw().pointerMarker;
     EXPECT_TRUE(marker.isVisibleTo(&draw()));
     EXPECT_EQ(marker.geometry.left(), 1320);
     EXPECT_EQ(marker.geometry.top(), 720);
@@ -159,7 +159,7 @@ TEST_F(CanvasFrame, PointerMarkerFollowsThePointerInTheMasterTile) {
     EXPECT_EQ(marker.geometry.top(), 440);
     EXPECT_EQ(marker.geometry.width(), 20);
     EXPECT_EQ(marker.geometry.height(), 20);
-    draw().Picture1_KeyDown(0, 27, 0);
+    draw().tileKeyDown(0, 27, 0);
     EXPECT_FALSE(marker.isVisibleTo(&draw()));
     move(5, 0, 600, 450);
     EXPECT_TRUE(marker.isVisibleTo(&draw()));

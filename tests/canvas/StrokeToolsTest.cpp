@@ -1,9 +1,9 @@
 #include <cmath>
 
-#include "MakeProgram.h"
-#include "app/MDIForm1.h"
-#include "app/Program.h"
 #include "CanvasFixture.h"
+#include "MakeProgram.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
 
 namespace kv::test {
 
@@ -38,7 +38,7 @@ TEST_F(StrokeTools, AFreehandDragOnAnOuterTileDrawsAPenTenStrokeIntoThePicture) 
 
 TEST_F(StrokeTools, AFreehandChainJoinsWithoutGaps) {
     // Right, then down, then diagonally back: every pixel within 4 of the path is painted.
-    toolbox().Picture3.setBackColor(Red);
+    toolbox().secondSwatch.setBackColor(Red);
     drag(0, RightButton, 300, 300, 900, 300);
     move(0, RightButton, 900, 900);
     move(0, RightButton, 450, 1350);
@@ -70,7 +70,7 @@ TEST_F(StrokeTools, FreehandAndSprayDrawNothingWithBothOrTheMiddleButton) {
 
 TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
     toolbox().Command2_Click();
-    toolbox().Picture3.setBackColor(Red);
+    toolbox().secondSwatch.setBackColor(Red);
     // Left on the tile under the pointer, right on the master tile: both show everywhere.
     press(4, LeftButton, 150, 150);
     press(6, RightButton, 300, 150);
@@ -87,7 +87,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
 
 TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColourAndEvenInTheSecond) {
     toolbox().Command56_Click();
-    toolbox().Picture3.setBackColor(Red);
+    toolbox().secondSwatch.setBackColor(Red);
     prog->PolylineCount = 3;
     // Right and left buttons draw alike; the strokes run 3, 6 and 9 pixels down and right.
     drag(0, RightButton, 300, 600, 600, 600);
@@ -130,8 +130,8 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         master().setPicture(QImage());
-        toolbox().Picture2.setBackColor(c.first);
-        toolbox().Picture3.setBackColor(c.second);
+        toolbox().firstSwatch.setBackColor(c.first);
+        toolbox().secondSwatch.setBackColor(c.second);
         // A horizontal drag through pixel row 100; line i lies i - 7 pixels down and right.
         drag(0, MiddleButton, 1500, 1500, 1800, 1500);
         EXPECT_TRUE(tilesAlike(*prog));
@@ -142,8 +142,8 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
         EXPECT_EQ(pixel(110, 108), White);
     }
     // The split variables are left with the larger value of each channel.
-    toolbox().Picture2.setBackColor(Red);
-    toolbox().Picture3.setBackColor(Blue);
+    toolbox().firstSwatch.setBackColor(Red);
+    toolbox().secondSwatch.setBackColor(Blue);
     press(0, LeftButton, 1500, 1500);
     EXPECT_EQ(prog->SplitRed.toDouble(), 255);
     EXPECT_EQ(prog->SplitGreen.toDouble(), 0);
@@ -212,7 +212,7 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     drag(0, LeftButton, 300, 300, 900, 300);
     move(0, LeftButton, 900, 900);
     EXPECT_EQ(prog->UndoIndex, 1);
-    prog->MDIForm1().Toolbar1->click("f");
+    prog->mainWindow().toolbar->click("f");
     EXPECT_EQ(pixel(40, 20), White);
     EXPECT_TRUE(tilesAlike(*prog));
 }

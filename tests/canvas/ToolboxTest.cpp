@@ -1,10 +1,10 @@
 #include <map>
 #include <set>
 
-#include "MakeProgram.h"
-#include "canvas/Form9.h"
-#include "canvas/ToolboxPictures.h"
 #include "CanvasFixture.h"
+#include "MakeProgram.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ToolboxPictures.h"
 
 namespace kv::test {
 
@@ -64,22 +64,22 @@ TEST_F(Toolbox, ButtonsStandAtTheirPlacesWithTheirTooltips) {
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.number);
-        const CommandButton& button = *toolbox().Command[place.number];
+        const CommandButton& button = *toolbox().buttons[place.number];
         EXPECT_EQ(button.geometry.left(), place.left);
         EXPECT_EQ(button.geometry.top(), place.top);
         EXPECT_EQ(button.geometry.width(), 375);
         EXPECT_EQ(button.geometry.height(), 375);
         EXPECT_EQ(button.toolTip(), place.tooltip);
     }
-    EXPECT_EQ(toolbox().Command[39]->text(), "Command39");
-    EXPECT_TRUE(toolbox().Command[39]->icon().isNull());
+    EXPECT_EQ(toolbox().buttons[39]->text(), "Command39");
+    EXPECT_TRUE(toolbox().buttons[39]->icon().isNull());
 }
 
 TEST_F(Toolbox, EveryNumberHasOneButtonAndOnlyTheDesignsHiddenOnesAreHidden) {
     std::set<CommandButton*> distinct;
     for (int n = 1; n <= 101; ++n) {
         SCOPED_TRACE(n);
-        CommandButton* button = toolbox().Command[n];
+        CommandButton* button = toolbox().buttons[n];
         ASSERT_NE(button, nullptr);
         distinct.insert(button);
         EXPECT_EQ(button->isVisibleTo(&toolbox()), !HiddenButtons.contains(n));
@@ -88,9 +88,9 @@ TEST_F(Toolbox, EveryNumberHasOneButtonAndOnlyTheDesignsHiddenOnesAreHidden) {
         }
     }
     EXPECT_EQ(distinct.size(), 101u);
-    EXPECT_FALSE(toolbox().Picture6.visible());
-    EXPECT_FALSE(toolbox().Picture8.visible());
-    EXPECT_FALSE(toolbox().Image4->isVisibleTo(&toolbox()));
+    EXPECT_FALSE(toolbox().swapHolder.visible());
+    EXPECT_FALSE(toolbox().spareBox.visible());
+    EXPECT_FALSE(toolbox().mergeHolder->isVisibleTo(&toolbox()));
 }
 
 TEST_F(Toolbox, ToolButtonsSelectTheirToolsAndNothingElse) {
@@ -99,7 +99,7 @@ TEST_F(Toolbox, ToolButtonsSelectTheirToolsAndNothingElse) {
     for (const auto& [number, tool] : ToolButtons) {
         SCOPED_TRACE(number);
         prog->CurrentTool = 0;
-        toolbox().Command[number]->click();
+        toolbox().buttons[number]->click();
         EXPECT_EQ(prog->CurrentTool, tool);
     }
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
@@ -129,16 +129,16 @@ TEST_F(Toolbox, CircleFilledCircleAndRectangleSetTheFillStyleOnAllNineTiles) {
 TEST_F(Toolbox, VisibleButtonsHaveTheirHandlersOnceTheirSubsystemHasLanded) {
     for (const auto& [number, tool] : ToolButtons) {
         SCOPED_TRACE(number);
-        EXPECT_TRUE(toolbox().Command[number]->isVisibleTo(&toolbox()));
+        EXPECT_TRUE(toolbox().buttons[number]->isVisibleTo(&toolbox()));
         prog->CurrentTool = 0;
-        toolbox().Command[number]->click();
+        toolbox().buttons[number]->click();
         EXPECT_EQ(prog->CurrentTool, tool);
     }
     std::set<int> commandButtons;
     for (const auto& [subsystem, numbers] : LandedCommandButtons) {
         for (int number : numbers) {
             EXPECT_NE(prog->toolboxCommands.find(number), nullptr) << subsystem << " button " << number;
-            EXPECT_TRUE(toolbox().Command[number]->isVisibleTo(&toolbox())) << subsystem << " button " << number;
+            EXPECT_TRUE(toolbox().buttons[number]->isVisibleTo(&toolbox())) << subsystem << " button " << number;
             commandButtons.insert(number);
         }
     }
@@ -149,7 +149,7 @@ TEST_F(Toolbox, VisibleButtonsHaveTheirHandlersOnceTheirSubsystemHasLanded) {
         // The button finds its command when it is clicked, so a stand-in shows that the click reaches it.
         int clicks = 0;
         prog->toolboxCommands.add(number, [&] { ++clicks; });
-        toolbox().Command[number]->click();
+        toolbox().buttons[number]->click();
         EXPECT_EQ(clicks, 1);
     }
 }
@@ -162,15 +162,15 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     prog = std::make_unique<Program>(dialogs);
     int first = 0, second = 0;
     prog->toolboxCommands.add(26, [&] { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
-    Form2& box = prog->Form2();
-    EXPECT_EQ(shownPicture(*box.Command[26]), plainPicture(qRgb(200, 0, 0)));
-    EXPECT_EQ(shownPicture(*box.Command[29]), placeholderButtonPicture());
-    EXPECT_EQ(shownPicture(*box.Command[1]), toolButtonPicture(1));
-    box.Command[26]->click();
-    box.Command[29]->click();
+    ToolboxWindow& box = prog->toolboxWindow();
+    EXPECT_EQ(shownPicture(*box.buttons[26]), plainPicture(qRgb(200, 0, 0)));
+    EXPECT_EQ(shownPicture(*box.buttons[29]), placeholderButtonPicture());
+    EXPECT_EQ(shownPicture(*box.buttons[1]), toolButtonPicture(1));
+    box.buttons[26]->click();
+    box.buttons[29]->click();
     EXPECT_EQ(first, 1);
     prog->toolboxCommands.add(26, [&] { ++second; });
-    box.Command[26]->click();
+    box.buttons[26]->click();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_TRUE(reportedErrors.empty());
@@ -179,35 +179,35 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
 TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending) {
     const std::vector<int> twelve{1, 2, 22, 4, 5, 6, 7, 8, 16, 13, 53, 56};
     auto enabled = [&](bool expected) {
-        for (int n : twelve) EXPECT_EQ(toolbox().Command[n]->isEnabled(), expected) << "button " << n;
-        EXPECT_TRUE(toolbox().Command[81]->isEnabled());
-        EXPECT_EQ(prog->Form9().Text1->isEnabled(), expected);
+        for (int n : twelve) EXPECT_EQ(toolbox().buttons[n]->isEnabled(), expected) << "button " << n;
+        EXPECT_TRUE(toolbox().buttons[81]->isEnabled());
+        EXPECT_EQ(prog->textEditWindow().textBox->isEnabled(), expected);
     };
     prog->ShapeStepOrCellIndex = 1;
-    toolbox().Timer1_Timer();
+    toolbox().lockTimerTick();
     enabled(false);
     // The gradient brush stays open, and choosing it leaves the pending step as it was.
-    toolbox().Command[81]->click();
+    toolbox().buttons[81]->click();
     EXPECT_EQ(prog->CurrentTool, ToolGradientBrush);
-    toolbox().Timer1_Timer();
+    toolbox().lockTimerTick();
     enabled(false);
     // Esc on a tile ends the pending step.
-    draw().Picture1_KeyDown(0, 27, 0);
-    toolbox().Timer1_Timer();
+    draw().tileKeyDown(0, 27, 0);
+    toolbox().lockTimerTick();
     enabled(true);
-    EXPECT_EQ(toolbox().Timer1->interval(), 1);
+    EXPECT_EQ(toolbox().lockTimer->interval(), 1);
 }
 
 TEST_F(Toolbox, LockTimerLeavesAClosedTextWindowClosed) {
-    prog->Form9.unload();
+    prog->textEditWindow.unload();
     prog->TextWindowHidden = TriState::True;
     prog->ShapeStepOrCellIndex = 1;
-    toolbox().Timer1_Timer();
-    EXPECT_FALSE(prog->Form9.loaded());
+    toolbox().lockTimerTick();
+    EXPECT_FALSE(prog->textEditWindow.loaded());
 }
 
 TEST_F(Toolbox, TextEditHoldsItsTextBoxAtItsDesignPlace) {
-    const TextBox& text = *prog->Form9().Text1;
+    const TextBox& text = *prog->textEditWindow().textBox;
     EXPECT_EQ(text.text(), "ABC");
     EXPECT_EQ(text.geometry.left(), 120);
     EXPECT_EQ(text.geometry.top(), 600);

@@ -19,7 +19,7 @@ TEST_F(FilterCommands, EachCommandChangesAllNineTilesInOneUndoStep) {
         EXPECT_FALSE(showsPicture(*prog, before)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog)) << "button " << button;
         EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
-        prog->MDIForm1().Toolbar1->click("f");
+        prog->mainWindow().toolbar->click("f");
         EXPECT_TRUE(showsPicture(*prog, before)) << "button " << button;
     }
 }

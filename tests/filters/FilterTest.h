@@ -4,9 +4,9 @@
 #include <QImage>
 #include <functional>
 
-#include "app/Form1.h"
-#include "app/Form3.h"
-#include "app/MDIForm1.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
 #include "app/Program.h"
 #include "support/TestProgram.h"
 
@@ -21,10 +21,10 @@ protected:
 
     // Sets the tile size through the "New" dialog, in twips.
     void newTile(int widthTwips, int heightTwips) {
-        prog->MDIForm1().Toolbar1->click("a");
-        prog->Form3().Text1->setText(QString::number(widthTwips));
-        prog->Form3().Text2->setText(QString::number(heightTwips));
-        prog->Form3().Command1->click();
+        prog->mainWindow().toolbar->click("a");
+        prog->newTileDialog().widthBox->setText(QString::number(widthTwips));
+        prog->newTileDialog().heightBox->setText(QString::number(heightTwips));
+        prog->newTileDialog().okButton->click();
     }
 
     // Paints the master tile pixel by pixel and shows it in all nine tiles.

@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 
 #include "MakeProgram.h"
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 #include "platform/Guard.h"
 
 namespace kv::test {
@@ -29,7 +29,7 @@ void ProgramTest::startUp() { prog->start(); }
 ::testing::AssertionResult tilesAlike(Program& p) {
     const QImage master = p.MasterTile().image();
     for (int i = 1; i < 9; ++i) {
-        if (p.Form1().Picture1[i].image() != master)
+        if (p.drawWindow().tiles[i].image() != master)
             return ::testing::AssertionFailure() << "tile " << i << " differs from the master tile";
     }
     return ::testing::AssertionSuccess();

@@ -5,13 +5,13 @@
 
 namespace kv {
 
-class Form9 : public Form {
+class TextEditWindow : public Form {
     Q_OBJECT
 public:
-    Form9();
+    TextEditWindow();
 
     // The text, shown in the font that the text tool stamps it in.
-    TextBox* Text1;
+    TextBox* textBox;
 };
 
 }  // namespace kv

@@ -4,10 +4,10 @@
 
 namespace kv {
 
-class Form7 : public Form {
+class OptionsWindow : public Form {
     Q_OBJECT
 public:
-    Form7();
+    OptionsWindow();
 };
 
 }  // namespace kv

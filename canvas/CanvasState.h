@@ -27,7 +27,7 @@ enum ToolCode : std::int16_t {
     ToolGradientBrush = 22,
 };
 
-struct Module2 {
+struct CanvasState {
     std::int16_t CurrentTool = 0;
     std::int16_t ShapeStepOrCellIndex = 0;
     bool ZoomPinned = false;

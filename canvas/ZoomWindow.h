@@ -4,10 +4,10 @@
 
 namespace kv {
 
-class Form4 : public Form {
+class ZoomWindow : public Form {
     Q_OBJECT
 public:
-    Form4();
+    ZoomWindow();
 };
 
 }  // namespace kv

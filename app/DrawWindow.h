@@ -15,30 +15,30 @@ namespace kv {
 
 class ResumeNext;
 
-class Form1 : public Form {
+class DrawWindow : public Form {
     Q_OBJECT
 public:
-    Form1();
+    DrawWindow();
 
     // Row and column of each tile in the grid: tiles 1, 2, 3 / 4, 0, 5 / 6, 7, 8.
     static constexpr std::array<int, 9> TileRow{1, 0, 0, 0, 1, 1, 2, 2, 2};
     static constexpr std::array<int, 9> TileColumn{1, 0, 1, 2, 0, 2, 0, 1, 2};
 
-    std::array<PictureBox, 9> Picture1;
+    std::array<PictureBox, 9> tiles;
     std::array<PictureBoxView*, 9> tileView{};
-    ShapeControl* Shape1;
-    ShapeControl* Shape2;
-    ShapeControl* Shape3;
-    ShapeControl* Shape4;
-    LineControl* Line1;
-    LineControl* Line2;
-    Label* Label1;
-    Timer* Timer1;
+    ShapeControl* spareOutline;
+    ShapeControl* rectangleBand;
+    ShapeControl* pointerMarker;
+    ShapeControl* zoomMarker;
+    LineControl* lineBand;
+    LineControl* verticalBand;
+    Label* textLabel;
+    Timer* blinkTimer;
 
     // The tiles' pointer and key events: every tool runs inside these.
-    void Picture1_MouseDown(std::int16_t Index, int Button, int Shift, double X, double Y);
-    void Picture1_MouseMove(std::int16_t Index, int Button, int Shift, double X, double Y);
-    void Picture1_KeyDown(std::int16_t Index, int KeyCode, int Shift);
+    void tileMouseDown(std::int16_t Index, int Button, int Shift, double X, double Y);
+    void tileMouseMove(std::int16_t Index, int Button, int Shift, double X, double Y);
+    void tileKeyDown(std::int16_t Index, int KeyCode, int Shift);
 
     // Where the pointer was at the previous event, in twips; Y is kept as a 16-bit integer, and a
     // value that does not fit leaves it as it was.

@@ -1,4 +1,4 @@
-#include "app/MDIForm1.h"
+#include "app/MainWindow.h"
 
 #include <QCloseEvent>
 #include <QVBoxLayout>
@@ -10,32 +10,32 @@
 
 namespace kv {
 
-MDIForm1::MDIForm1()
+MainWindow::MainWindow()
     : Form({QStringLiteral("Kelvora"), 6585, 6240, BorderStyle::Sizable, true}),
-      cd(program().dialogs),
-      cd2(program().dialogs) {
+      openDialog(program().dialogs),
+      saveDialog(program().dialogs) {
     setWindowIcon(appIcon());
     // The two file dialogs keep these settings for the whole run; a cancel is reported as an error.
-    cd.Filter = QStringLiteral("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
-    cd.CancelError = true;
-    cd2.Filter = QStringLiteral("Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp");
-    cd2.CancelError = true;
+    openDialog.Filter = QStringLiteral("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
+    openDialog.CancelError = true;
+    saveDialog.Filter = QStringLiteral("Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp");
+    saveDialog.CancelError = true;
     // While the program starts, the frame already measures what it will measure maximised.
     setWidth(Screen::AvailableWidth());
     setHeight(Screen::AvailableHeight());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    Toolbar1 = new Toolbar(this);
-    layout->addWidget(Toolbar1);
+    toolbar = new Toolbar(this);
+    layout->addWidget(toolbar);
     area = new QMdiArea(this);
     area->setBackground(palette().brush(QPalette::Dark));
     layout->addWidget(area, 1);
-    ttt = new TrayIcon(this, appIcon(), QStringLiteral("Capturescreen"));
+    trayIcon = new TrayIcon(this, appIcon(), QStringLiteral("Capturescreen"));
     buildToolbar();
 }
 
-void MDIForm1::buildToolbar() {
+void MainWindow::buildToolbar() {
     struct Entry {
         const char* key;
         const char* tooltip;
@@ -68,21 +68,21 @@ void MDIForm1::buildToolbar() {
     };
     for (const Entry& e : entries) {
         if (!e.key) {
-            Toolbar1->addGap();
+            toolbar->addGap();
         } else {
-            Toolbar1->addButton(QString::fromLatin1(e.key), QString::fromLatin1(e.tooltip),
+            toolbar->addButton(QString::fromLatin1(e.key), QString::fromLatin1(e.tooltip),
                                 toolbarPicture(e.picture), e.enabled);
         }
     }
-    Toolbar1->ButtonClick = [this](const QString& key) { Toolbar1_ButtonClick(key); };
+    toolbar->ButtonClick = [this](const QString& key) { toolbarButtonClick(key); };
 }
 
-void MDIForm1::showIn(QMdiArea*) {
+void MainWindow::showIn(QMdiArea*) {
     showMaximized();
     raise();
 }
 
-void MDIForm1::closeEvent(QCloseEvent* e) {
+void MainWindow::closeEvent(QCloseEvent* e) {
     // Closing the frame asks like Quit does, so the tile is never lost to a stray click.
     e->ignore();
     dispatch([this] { Quit(); });

@@ -1,4 +1,4 @@
-#include "canvas/ToolboxCommands.h"
+#include "app/ToolboxCommands.h"
 
 namespace kv {
 

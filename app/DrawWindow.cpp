@@ -1,4 +1,4 @@
-#include "app/Form1.h"
+#include "app/DrawWindow.h"
 
 #include <cmath>
 
@@ -15,10 +15,10 @@ const std::array<std::array<double, 2>, 9> DesignPlace{{
 constexpr double DesignTileSize = 1837;
 }  // namespace
 
-Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}) {
+DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}) {
     const QCursor pointer = tileCursor();
     for (int i = 0; i < 9; ++i) {
-        PictureBox& tile = Picture1[i];
+        PictureBox& tile = tiles[i];
         tile.setLeft(DesignPlace[i][0]);
         tile.setTop(DesignPlace[i][1]);
         tile.setWidth(DesignTileSize);
@@ -28,9 +28,9 @@ Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDia
         tileView[i]->setCursor(pointer);
         tileView[i]->setPlacement([this, i] { return tilePixelPosition(i); });
         const auto index = static_cast<std::int16_t>(i);
-        tileView[i]->MouseDown = [this, index](int b, int s, double x, double y) { Picture1_MouseDown(index, b, s, x, y); };
-        tileView[i]->MouseMove = [this, index](int b, int s, double x, double y) { Picture1_MouseMove(index, b, s, x, y); };
-        tileView[i]->KeyDown = [this, index](int key, int s) { Picture1_KeyDown(index, key, s); };
+        tileView[i]->MouseDown = [this, index](int b, int s, double x, double y) { tileMouseDown(index, b, s, x, y); };
+        tileView[i]->MouseMove = [this, index](int b, int s, double x, double y) { tileMouseMove(index, b, s, x, y); };
+        tileView[i]->KeyDown = [this, index](int key, int s) { tileKeyDown(index, key, s); };
     }
     // The master tile comes first in the tab order, so it has the focus when the window is active.
     for (int i = 1; i < 9; ++i) setTabOrder(tileView[i - 1], tileView[i]);
@@ -45,30 +45,30 @@ Form1::Form1() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDia
         s->setVisible(visible);
         return s;
     };
-    Shape4 = shape(1440, 1200, 375, 495, false);
-    Line2 = new LineControl(master);
-    Line2->setContainerUnit(unit);
-    Line2->setVisible(false);
-    Label1 = new Label(master);
-    Label1->geometry.setContainerUnit(unit);
-    Label1->geometry.place(1680, 1680, 3015, 2010);
-    Label1->setWordWrap(false);
-    Label1->setVisible(false);
-    Shape3 = shape(1320, 720, 375, 375, true);
-    Shape2 = shape(0, 0, 375, 375, false);
-    Shape1 = shape(0, 0, 375, 375, false);
-    Line1 = new LineControl(master);
-    Line1->setContainerUnit(unit);
-    Line1->setVisible(false);
+    zoomMarker = shape(1440, 1200, 375, 495, false);
+    verticalBand = new LineControl(master);
+    verticalBand->setContainerUnit(unit);
+    verticalBand->setVisible(false);
+    textLabel = new Label(master);
+    textLabel->geometry.setContainerUnit(unit);
+    textLabel->geometry.place(1680, 1680, 3015, 2010);
+    textLabel->setWordWrap(false);
+    textLabel->setVisible(false);
+    pointerMarker = shape(1320, 720, 375, 375, true);
+    rectangleBand = shape(0, 0, 375, 375, false);
+    spareOutline = shape(0, 0, 375, 375, false);
+    lineBand = new LineControl(master);
+    lineBand->setContainerUnit(unit);
+    lineBand->setVisible(false);
 
-    Timer1 = new Timer(this, 100);
+    blinkTimer = new Timer(this, 100);
     relayout();
 }
 
-QPoint Form1::tilePixelPosition(int index) const {
+QPoint DrawWindow::tilePixelPosition(int index) const {
     // Tiles laid out edge to edge (Left = column x Width) sit at whole multiples of their pixel size,
     // so no seam can open between them whatever twips they were given.
-    const PictureBox& t = Picture1[index];
+    const PictureBox& t = tiles[index];
     auto place = [](double at, double size, int pixels) {
         const double cell = size > 0 ? at / size : 0;
         if (size > 0 && std::abs(cell - std::round(cell)) < 1e-9) return static_cast<int>(std::round(cell)) * pixels;
@@ -77,21 +77,21 @@ QPoint Form1::tilePixelPosition(int index) const {
     return {place(t.left(), t.width(), t.pixelWidth()), place(t.top(), t.height(), t.pixelHeight())};
 }
 
-QSize Form1::clientPixelsFor(double outerWidth, double outerHeight) const {
+QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
     // A frame within two pixels of the grid's extent fits the grid exactly.
     const QSize framed = Form::clientPixelsFor(outerWidth, outerHeight);
     int right = 0, bottom = 0;
     for (int i = 0; i < 9; ++i) {
         const QPoint at = tilePixelPosition(i);
-        right = std::max(right, at.x() + Picture1[i].pixelWidth());
-        bottom = std::max(bottom, at.y() + Picture1[i].pixelHeight());
+        right = std::max(right, at.x() + tiles[i].pixelWidth());
+        bottom = std::max(bottom, at.y() + tiles[i].pixelHeight());
     }
     return {std::abs(framed.width() - right) <= 2 ? right : framed.width(),
             std::abs(framed.height() - bottom) <= 2 ? bottom : framed.height()};
 }
 
 void PropagateTile(std::int16_t index) {
-    auto& tiles = program().Form1().Picture1;
+    auto& tiles = program().drawWindow().tiles;
     if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image());

@@ -9,20 +9,20 @@
 
 namespace kv {
 
-class MDIForm1 : public Form {
+class MainWindow : public Form {
     Q_OBJECT
 public:
-    MDIForm1();
+    MainWindow();
     void Form_Load() override;  // the whole start-up of the program
     void showIn(QMdiArea* area);
 
     QMdiArea* area;
-    Toolbar* Toolbar1;
-    CommonDialog cd;
-    CommonDialog cd2;
-    TrayIcon* ttt;
+    Toolbar* toolbar;
+    CommonDialog openDialog;
+    CommonDialog saveDialog;
+    TrayIcon* trayIcon;
 
-    void Toolbar1_ButtonClick(const QString& key);
+    void toolbarButtonClick(const QString& key);
     // Asks "Are you sure you want to quit?" and ends the program on Yes.
     void Quit();
 

@@ -5,15 +5,15 @@
 
 namespace kv {
 
-class Form6 : public Form {
+class SplashWindow : public Form {
     Q_OBJECT
 public:
-    Form6();
+    SplashWindow();
     void Form_Load() override;
     void Form_Click();
-    void Timer1_Timer();
+    void closeTimerTick();
 
-    Timer* Timer1;
+    Timer* closeTimer;
 
 protected:
     void paintEvent(QPaintEvent* e) override;

@@ -9,7 +9,7 @@
 
 namespace kv {
 
-struct Module1 {
+struct FrameState {
     bool IgnoreNextCanvasMouse = false;
     std::int32_t UndoIndex = 0;
     std::int32_t UndoTop = 0;

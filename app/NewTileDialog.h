@@ -1,0 +1,25 @@
+#pragma once
+// The "New" dialog: a new tile size in twips, 50 to 3000 each way.
+#include "platform/Controls.h"
+#include "platform/Form.h"
+
+namespace kv {
+
+class NewTileDialog : public Form {
+    Q_OBJECT
+public:
+    NewTileDialog();
+    void Form_Load() override;
+    void okClick();
+    void cancelClick();
+
+    Label* widthLabel;
+    TextBox* widthBox;
+    Label* heightLabel;
+    TextBox* heightBox;
+    ComboBox* unitBox;
+    CommandButton* okButton;
+    CommandButton* cancelButton;
+};
+
+}  // namespace kv

@@ -1,0 +1,105 @@
+#pragma once
+// The "Toolbox" window: the tool buttons, the palette and the colour swatches, the one-click command
+// buttons of the other subsystems (registered with the program's Toolbox command table), the merge
+// picture and the pattern editor.
+#include <array>
+
+#include "platform/CommonDialog.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Overlays.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureBoxView.h"
+
+namespace kv {
+
+class ToolboxWindow : public Form {
+    Q_OBJECT
+public:
+    ToolboxWindow();
+    void Form_Load() override;
+
+    // The tool buttons.
+    void Command1_Click();
+    void Command56_Click();
+    void Command2_Click();
+    void Command13_Click();
+    void Command4_Click();
+    void Command53_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void Command16_Click();
+    void Command7_Click();
+    void Command8_Click();
+    void Command22_Click();
+    void Command81_Click();
+    void Command70_Click();
+
+    // Colour selection.
+    void chartMouseDown(int Button, int Shift, double X, double Y);
+    void chartMouseMove(int Button, int Shift, double X, double Y);
+    void rampMouseDown(int Button, int Shift, double X, double Y);
+    void rampMouseMove(int Button, int Shift, double X, double Y);
+    void firstSwatchClick();
+    void secondSwatchClick();
+    void swapClick();
+
+    // Locks the tool buttons while a two-step action on the tiles is pending.
+    void lockTimerTick();
+
+    // The palette box, with its two pick areas: the colour chart and the grey ramp.
+    PictureBox paletteBox;
+    PictureBoxView* paletteView;
+    Label* chartArea;
+    Label* rampArea;
+
+    // The first (foreground) and second (background) colour swatches, the colour last under the
+    // pointer, the swap button and the swap's holder.
+    PictureBox firstSwatch;
+    PictureBox secondSwatch;
+    PictureBox hoverSwatch;
+    PictureBox swapButton;
+    PictureBox swapHolder;
+    PictureBoxView* firstSwatchView;
+    PictureBoxView* secondSwatchView;
+    PictureBoxView* hoverSwatchView;
+    PictureBoxView* swapButtonView;
+    PictureBoxView* swapHolderView;
+    CommonDialog colourDialog;
+
+    Frame* toolsFrame;
+    Frame* backgroundsFrame;
+    Frame* rotationFrame;
+    // The command buttons by number, buttons[1] to buttons[101].
+    std::array<CommandButton*, 102> buttons{};
+
+    // The merge picture: shown inside the merge box, and kept out of sight by its holder.
+    PictureBox mergeBox;
+    PictureBoxView* mergeBoxView;
+    ImageBox* mergePicture;
+    ImageBox* mergeHolder;
+
+    // The pattern editor's 144 cells, one box a cell, row by row, and its mode boxes.
+    std::array<PictureBox, 144> patternCells;
+    std::array<PictureBoxView*, 144> patternCellViews{};
+    CheckBox* transparentBox;
+    CheckBox* getColorBox;
+    CheckBox* transparentGetColorBox;
+
+    TextBox* coveredTextBox;
+    PictureBox spareBox;
+    PictureBoxView* spareBoxView;
+    LineControl* greySeparator;
+    LineControl* whiteSeparator;
+    Timer* lockTimer;
+
+private:
+    void buildColourSelection();
+    void buildButtons();
+    void wireButton(CommandButton& button, int number);
+    void buildMergeAndPatternControls();
+    void pickFromPalette(const Label& area, int Button, double X, double Y);
+    void chooseSwatchColour(PictureBox& swatch);
+};
+
+}  // namespace kv
