@@ -27,6 +27,9 @@ SnapshotWriter::~SnapshotWriter() {
 void SnapshotWriter::write(std::int32_t number, std::uint64_t serial, const QImage& picture) {
     {
         std::lock_guard hold(mutex_);
+        // A write of the same number not yet begun would be overwritten by this one: it is dropped,
+        // so clicks faster than the disk queue at most one write a number.
+        std::erase_if(jobs_, [&](const Job& job) { return job.number == number && !job.picture.isNull(); });
         jobs_.push_back({number, serial, picture});
     }
     wake_.notify_one();

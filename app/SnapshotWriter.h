@@ -32,15 +32,16 @@ public:
     SnapshotWriter(const SnapshotWriter&) = delete;
     SnapshotWriter& operator=(const SnapshotWriter&) = delete;
 
-    // Writes the picture as snapshot `number`; the result carries `serial` back.
+    // Writes the picture as snapshot `number`; the result carries `serial` back. A write of the
+    // same number still waiting is dropped without a result: this one takes its place.
     void write(std::int32_t number, std::uint64_t serial, const QImage& picture);
     // Deletes snapshot `number`'s file once every write asked for before has landed.
     void remove(std::int32_t number);
     // What became of the writes finished since the last call, in their order.
     std::vector<Result> takeResults();
 
-    // For tests and measurements: waits until nothing is queued or under way (never while held),
-    // and holds the writer (it begins nothing new) or lets it go on.
+    // For tests and measurements: waits until nothing is queued or under way (at once while the
+    // writer is held), and holds the writer (it begins nothing new) or lets it go on.
     void waitUntilIdle();
     void setHeld(bool held);
 
