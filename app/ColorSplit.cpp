@@ -1,10 +1,10 @@
 #include "app/ColorSplit.h"
 
-#include "app/Program.h"
+#include "app/FrameState.h"
 
 namespace kv {
 
-void SplitColor(std::int32_t color) {
+void SplitColor(FrameState& state, std::int32_t color) {
     // Integer division truncates toward zero and the remainder keeps the dividend's sign, so every
     // negative colour clamps to 0, 0, 0; nothing is clamped from above.
     std::int32_t blue = color / 65536;
@@ -16,10 +16,9 @@ void SplitColor(std::int32_t color) {
     if (greenClamped) green = 0;
     const bool redClamped = c < 0;
     if (redClamped) c = 0;
-    Program& p = program();
-    p.SplitRed = redClamped ? Variant(std::int16_t{0}) : Variant(c);
-    p.SplitGreen = greenClamped ? Variant(std::int16_t{0}) : Variant(green);
-    p.SplitBlue = static_cast<std::int16_t>(blue);
+    state.SplitRed = redClamped ? Variant(std::int16_t{0}) : Variant(c);
+    state.SplitGreen = greenClamped ? Variant(std::int16_t{0}) : Variant(green);
+    state.SplitBlue = static_cast<std::int16_t>(blue);
 }
 
 }  // namespace kv

@@ -1,12 +1,15 @@
 #pragma once
-// Takes a packed colour apart into SplitRed, SplitGreen and SplitBlue; a negative channel becomes 0.
+// Takes a packed colour apart into the state's SplitRed, SplitGreen and SplitBlue; a negative
+// channel becomes 0.
 // Beside it the grey level of a colour and the one-colour tints built from it, which the filters,
 // the pattern tints and the tinted merges share.
 #include <cstdint>
 
 namespace kv {
 
-void SplitColor(std::int32_t color);
+struct FrameState;
+
+void SplitColor(FrameState& state, std::int32_t color);
 
 // The mean of three channels rounded to the nearest whole number. A sum divided by 3 leaves a third
 // or two thirds, never a half, so the rounding is down for a third and up for two thirds.

@@ -1,5 +1,6 @@
 #include "app/CommandFrame.h"
 
+#include "app/ColorSplit.h"
 #include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
@@ -11,8 +12,15 @@ void runTileCommand(const TileCommand& command) {
     Program& p = program();
     ResumeNext step;
     if (command.snapshot == Snapshot::Take) step([] { SaveUndoSnapshot(); });
-    FigureContext context{p.MasterTile(), p.ScratchTile(), p.random, p.toolbox().firstSwatch.backColor(),
-                          p.toolbox().secondSwatch.backColor(), step, false};
+    const ToolboxParts toolbox = p.toolbox();
+    FigureContext context{p.MasterTile(),
+                          p.ScratchTile(),
+                          p.random,
+                          toolbox.firstSwatch.backColor(),
+                          toolbox.secondSwatch.backColor(),
+                          step,
+                          [&p](Color color) { SplitColor(p, color); },
+                          [&p] { p.random.randomize(); }};
     step([&] { command.figure(context); });
     switch (command.close) {
         case CloseCopy::FromMaster:
@@ -33,7 +41,7 @@ QImage commandPicture(const TileCommand& command, const QImage& sample, Color fi
     if (!sample.isNull()) master.setPicture(sample);
     Random random;
     ResumeNext step;
-    FigureContext context{master, scratch, random, first, second, step, true};
+    FigureContext context{master, scratch, random, first, second, step, [](Color) {}, [] {}};
     step([&] { command.figure(context); });
     return (command.close == CloseCopy::FromScratch ? scratch : master).image();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The frame every one-click tile command shares: the resume-next guard, the undo snapshot, the
 // figure drawn on the tiles from the swatch colours, and the closing copy into the other tiles.
-// A button's picture runs the same figure on private 20 x 20 surfaces with a private generator, so
-// drawing it never prompts, seeds, snapshots or touches the tiles or any shared variable.
+// A button's picture runs the same figure on private 20 x 20 surfaces with a private generator and
+// effects that do nothing, so drawing it never seeds, snapshots or touches the tiles or any shared
+// variable.
 #include <functional>
 
 #include "platform/Color.h"
@@ -19,7 +20,10 @@ struct FigureContext {
     Color first;          // the first and second swatch colours
     Color second;
     ResumeNext& step;     // runs a step that may fail, and goes on
-    bool forPicture;      // true while a button's picture is drawn: no prompts, no shared state
+    // What the figure may do beyond its surfaces: split a colour into the shared SplitRed,
+    // SplitGreen and SplitBlue, and seed the generator from the clock.
+    std::function<void(Color)> splitColor;
+    std::function<void()> seedRandom;
 };
 
 using Figure = std::function<void(FigureContext&)>;

@@ -65,6 +65,18 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
     relayout();
 }
 
+void DrawWindow::tileMouseDown(std::int16_t Index, int Button, int Shift, double X, double Y) {
+    program().tileInput().mouseDown(Index, Button, Shift, X, Y);
+}
+
+void DrawWindow::tileMouseMove(std::int16_t Index, int Button, int Shift, double X, double Y) {
+    program().tileInput().mouseMove(Index, Button, Shift, X, Y);
+}
+
+void DrawWindow::tileKeyDown(std::int16_t Index, int KeyCode, int Shift) {
+    program().tileInput().keyDown(Index, KeyCode, Shift);
+}
+
 QPoint DrawWindow::tilePixelPosition(int index) const {
     // Tiles laid out edge to edge (Left = column x Width) sit at whole multiples of their pixel size,
     // so no seam can open between them whatever twips they were given.

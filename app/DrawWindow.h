@@ -9,11 +9,8 @@
 #include "platform/Overlays.h"
 #include "platform/PictureBox.h"
 #include "platform/PictureBoxView.h"
-#include "platform/Variant.h"
 
 namespace kv {
-
-class ResumeNext;
 
 class DrawWindow : public Form {
     Q_OBJECT
@@ -35,20 +32,10 @@ public:
     Label* textLabel;
     Timer* blinkTimer;
 
-    // The tiles' pointer and key events: every tool runs inside these.
+    // The tiles' pointer and key events, passed on to the tools.
     void tileMouseDown(std::int16_t Index, int Button, int Shift, double X, double Y);
     void tileMouseMove(std::int16_t Index, int Button, int Shift, double X, double Y);
     void tileKeyDown(std::int16_t Index, int KeyCode, int Shift);
-
-    // Where the pointer was at the previous event, in twips; Y is kept as a 16-bit integer, and a
-    // value that does not fit leaves it as it was.
-    Variant LastPointX;
-    std::int16_t LastPointY = 0;
-    void RememberLastPoint(ResumeNext& step, double X, double Y);
-
-    // The pen width the tile handlers last gave the tiles. A tool without a width of its own draws
-    // with it, never with a width that a command left on a tile for its own figure.
-    int AppliedPenWidth = 1;
 
 protected:
     QSize clientPixelsFor(double outerWidth, double outerHeight) const override;

@@ -7,6 +7,7 @@
 #include "app/Program.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv {
 
@@ -37,7 +38,7 @@ MainWindow::MainWindow()
 
 void MainWindow::buildToolbar() {
     struct Entry {
-        const char* key;
+        const QString* key;
         const char* tooltip;
         int picture;
         bool enabled;
@@ -45,32 +46,32 @@ void MainWindow::buildToolbar() {
     // An entry without a key is a gap between groups.
     static const Entry entries[] = {
         {nullptr, nullptr, 0, false},
-        {"a", "New", 1, true},
-        {"b", "Open", 2, true},
-        {"c", "Save", 3, true},
+        {&ToolbarKey::New, "New", 1, true},
+        {&ToolbarKey::Open, "Open", 2, true},
+        {&ToolbarKey::Save, "Save", 3, true},
         {nullptr, nullptr, 0, false},
-        {"l", "Copy image", 18, true},
-        {"m", "Paste image", 19, true},
+        {&ToolbarKey::CopyImage, "Copy image", 18, true},
+        {&ToolbarKey::PasteImage, "Paste image", 19, true},
         {nullptr, nullptr, 0, false},
-        {"f", "Undo", 6, false},
-        {"g", "Redo", 7, false},
+        {&ToolbarKey::Undo, "Undo", 6, false},
+        {&ToolbarKey::Redo, "Redo", 7, false},
         {nullptr, nullptr, 0, false},
-        {"h", "Toggle text window", 12, true},
-        {"i", "Toggle option windows", 15, true},
-        {"j", "Toglle zoom window", 16, true},
+        {&ToolbarKey::ToggleTextWindow, "Toggle text window", 12, true},
+        {&ToolbarKey::ToggleOptionsWindow, "Toggle option windows", 15, true},
+        {&ToolbarKey::ToggleZoomWindow, "Toglle zoom window", 16, true},
         {nullptr, nullptr, 0, false},
-        {"n", "Capturescreen", 21, true},
+        {&ToolbarKey::CaptureScreen, "Capturescreen", 21, true},
         {nullptr, nullptr, 0, false},
-        {"k", "View picture", 17, true},
+        {&ToolbarKey::ViewPicture, "View picture", 17, true},
         {nullptr, nullptr, 0, false},
-        {"d", "About...", 4, true},
-        {"e", "Quit", 5, true},
+        {&ToolbarKey::About, "About...", 4, true},
+        {&ToolbarKey::Quit, "Quit", 5, true},
     };
     for (const Entry& e : entries) {
         if (!e.key) {
             toolbar->addGap();
         } else {
-            toolbar->addButton(QString::fromLatin1(e.key), QString::fromLatin1(e.tooltip),
+            toolbar->addButton(*e.key, QString::fromLatin1(e.tooltip),
                                 toolbarPicture(e.picture), e.enabled);
         }
     }

@@ -9,6 +9,7 @@
 #include "app/SplashWindow.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
+#include "canvas/ToolTable.h"
 #include "canvas/ToolboxWindow.h"
 #include "canvas/ZoomWindow.h"
 
@@ -51,6 +52,11 @@ ToolboxParts Program::toolbox() {
 PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
 
 PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }
+
+void Program::applyToolDefaults() {
+    for (const ToolRow& tool : toolTable())
+        if (tool.defaultWidth != 0) DrawWidths[tool.code] = tool.defaultWidth;
+}
 
 void Program::start() { splashWindow.show(nullptr); }
 

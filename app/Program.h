@@ -9,6 +9,7 @@
 #include "app/PrivateFolder.h"
 #include "app/UndoHistory.h"
 #include "canvas/CanvasState.h"
+#include "canvas/TileTools.h"
 #include "canvas/ToolboxParts.h"
 #include "app/ToolboxCommands.h"
 #include "platform/Dialogs.h"
@@ -42,6 +43,8 @@ public:
     Random random;
     ImageLibrary imageLibrary;
     ToolboxCommands toolboxCommands;
+    TileTools tileTools;
+    TileInput& tileInput() { return tileTools; }
     // The end-of-program statement: ends the program at once, without asking again.
     std::function<void()> EndProgram;
 
@@ -70,6 +73,9 @@ public:
     QString snapshotFolder() { return snapshots_.ready(); }
     UndoStates& history() { return history_; }
     FailureNotice copyFailures;
+
+    // Gives each tool the pen width it starts with.
+    void applyToolDefaults();
 
     // Loads the splash, the start-up window; its load runs the whole start-up.
     void start();

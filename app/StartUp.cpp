@@ -47,8 +47,7 @@ void MainWindow::Form_Load() {
     step([&] { p.drawWindow().setTop(10); });
 
     p.PolylineSpacing = 3;
-    p.DrawWidths[ToolDraw] = 10;
-    p.DrawWidths[ToolMultiPolyline] = 1;
+    p.applyToolDefaults();
     p.SprayDotWidth = Variant(std::int16_t{2});
     p.SprayDotCount = 100;
     p.SprayRadius = Variant(std::int16_t{10});

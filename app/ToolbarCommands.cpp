@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "app/UndoHistory.h"
 #include "platform/Guard.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv {
 
@@ -31,19 +32,19 @@ using Command = void (*)();
 
 const QHash<QString, Command>& commands() {
     static const QHash<QString, Command> table{
-        {QStringLiteral("a"), [] { program().Show(program().newTileDialog); }},
-        {QStringLiteral("b"), OpenPictureFile},
-        {QStringLiteral("c"), SavePictureFile},
-        {QStringLiteral("d"), [] { program().Show(program().aboutBox); }},
-        {QStringLiteral("e"), [] { program().mainWindow().Quit(); }},
-        {QStringLiteral("f"), UndoStep},
-        {QStringLiteral("g"), RedoStep},
-        {QStringLiteral("h"), [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
-        {QStringLiteral("i"), [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
-        {QStringLiteral("j"), [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
-        {QStringLiteral("l"), CopyImage},
-        {QStringLiteral("m"), PasteImage},
-        {QStringLiteral("n"),
+        {ToolbarKey::New, [] { program().Show(program().newTileDialog); }},
+        {ToolbarKey::Open, OpenPictureFile},
+        {ToolbarKey::Save, SavePictureFile},
+        {ToolbarKey::About, [] { program().Show(program().aboutBox); }},
+        {ToolbarKey::Quit, [] { program().mainWindow().Quit(); }},
+        {ToolbarKey::Undo, UndoStep},
+        {ToolbarKey::Redo, RedoStep},
+        {ToolbarKey::ToggleTextWindow, [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
+        {ToolbarKey::ToggleOptionsWindow, [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
+        {ToolbarKey::ToggleZoomWindow, [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
+        {ToolbarKey::CopyImage, CopyImage},
+        {ToolbarKey::PasteImage, PasteImage},
+        {ToolbarKey::CaptureScreen,
          [] {
              Program& p = program();
              ResumeNext step;

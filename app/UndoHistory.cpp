@@ -3,6 +3,7 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/ToolbarKeys.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
@@ -23,8 +24,8 @@ qint64 fileBytes(const QImage& picture) {
 void showHistoryButtons() {
     Program& p = program();
     Toolbar& bar = *p.mainWindow().toolbar;
-    bar.button(QStringLiteral("f"))->setEnabled(p.history().holdsOlderThan(p.UndoIndex));
-    bar.button(QStringLiteral("g"))->setEnabled(p.UndoIndex < p.UndoTop);
+    bar.button(ToolbarKey::Undo)->setEnabled(p.history().holdsOlderThan(p.UndoIndex));
+    bar.button(ToolbarKey::Redo)->setEnabled(p.UndoIndex < p.UndoTop);
 }
 
 void show(std::int32_t n, const QImage& snapshot) {

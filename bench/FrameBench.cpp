@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "support/ScriptedDialogs.h"
+#include "app/ToolbarKeys.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void PropagateTileLargest(benchmark::State& state) {
     kv::test::ScriptedDialogs dialogs;
     auto program = kv::makeProgram(dialogs);
     program->start();
-    program->mainWindow().toolbar->click("a");
+    program->mainWindow().toolbar->click(kv::ToolbarKey::New);
     program->newTileDialog().widthBox->setText("3000");
     program->newTileDialog().heightBox->setText("3000");
     program->newTileDialog().okButton->click();

@@ -15,6 +15,7 @@
 
 #include "LargestTile.h"
 #include "app/PrivateFolder.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 
@@ -55,7 +56,7 @@ void SnapshotLargest(benchmark::State& state) {
         kv::SaveUndoSnapshot();
     }
 }
-BENCHMARK(SnapshotLargest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SnapshotLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 // The writer's work for one snapshot, off the event thread, beside the synced save it replaced.
 void SnapshotFileLargest(benchmark::State& state, bool synced) {
@@ -80,9 +81,10 @@ void FirstUndoAfterAnEditLargest(benchmark::State& state) {
         kv::UndoStep();
     }
 }
-BENCHMARK(FirstUndoAfterAnEditLargest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(FirstUndoAfterAnEditLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Undo and Redo inside the history, from memory or, with no memory to spare, from the file.
+// Undo and Redo inside the history, from memory or, with no memory to spare, from the file. Each
+// timed step waits untimed for the writer first, so the iterations are counted out.
 void StepLargest(benchmark::State& state, bool undo, bool fromFile) {
     LargestTile tile;
     if (fromFile) history(tile).memoryBudget = 0;
@@ -98,10 +100,10 @@ void StepLargest(benchmark::State& state, bool undo, bool fromFile) {
         undo ? kv::UndoStep() : kv::RedoStep();
     }
 }
-BENCHMARK_CAPTURE(StepLargest, UndoFromMemory, true, false)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(StepLargest, RedoFromMemory, false, false)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(StepLargest, UndoFromFile, true, true)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(StepLargest, RedoFromFile, false, true)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StepLargest, UndoFromMemory, true, false)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StepLargest, RedoFromMemory, false, false)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StepLargest, UndoFromFile, true, true)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StepLargest, RedoFromFile, false, true)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void SaveLargest(benchmark::State& state, const char* name, int filter) {
     LargestTile tile;
@@ -109,7 +111,7 @@ void SaveLargest(benchmark::State& state, const char* name, int filter) {
     const QString path = work.filePath(QString::fromLatin1(name));
     for (auto _ : state) {
         tile.dialogs.fileAnswers.push_back(kv::FileChoice{path, filter});
-        tile.program->mainWindow().toolbar->click("c");
+        tile.program->mainWindow().toolbar->click(kv::ToolbarKey::Save);
     }
     state.counters["messages"] = double(tile.dialogs.messages.size());
 }
@@ -118,7 +120,7 @@ BENCHMARK_CAPTURE(SaveLargest, Bmp, "tile.bmp", 2)->Unit(benchmark::kMicrosecond
 
 void CopyLargest(benchmark::State& state) {
     LargestTile tile;
-    for (auto _ : state) tile.program->mainWindow().toolbar->click("l");
+    for (auto _ : state) tile.program->mainWindow().toolbar->click(kv::ToolbarKey::CopyImage);
     state.counters["messages"] = double(tile.dialogs.messages.size());
 }
 BENCHMARK(CopyLargest)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

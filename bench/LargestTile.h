@@ -11,6 +11,7 @@
 #include "app/NewTileDialog.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/ScriptedDialogs.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::bench {
 
@@ -28,7 +29,7 @@ struct LargestTile {
     std::unique_ptr<Program> program = makeProgram(dialogs);
     LargestTile() {
         program->start();
-        program->mainWindow().toolbar->click("a");
+        program->mainWindow().toolbar->click(ToolbarKey::New);
         program->newTileDialog().widthBox->setText("3000");
         program->newTileDialog().heightBox->setText("3000");
         program->newTileDialog().okButton->click();

@@ -13,6 +13,7 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "support/ScriptedDialogs.h"
+#include "app/ToolbarKeys.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ struct LargestTileProgram {
 
     LargestTileProgram() {
         program->start();
-        program->mainWindow().toolbar->click("a");
+        program->mainWindow().toolbar->click(ToolbarKey::New);
         program->newTileDialog().widthBox->setText("3000");
         program->newTileDialog().heightBox->setText("3000");
         program->newTileDialog().okButton->click();

@@ -9,6 +9,7 @@
 #include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "canvas/TileBranches.h"
+#include "canvas/TileTools.h"
 #include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
@@ -38,7 +39,7 @@ void copyMasterIntoOthers(TileEvent& e) {
 // down and to the right.
 void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color colour) {
     e.step([&] {
-        tile.line(e.X + offset, e.Y + offset, e.form.LastPointX.toDouble() + offset, e.form.LastPointY + offset,
+        tile.line(e.X + offset, e.Y + offset, e.tools.LastPointX.toDouble() + offset, e.tools.LastPointY + offset,
                   colour);
     });
 }
@@ -52,7 +53,7 @@ void FreehandStroke(TileEvent& e) {
     if (!colour) return;
     segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *colour);
     e.step([&] { PropagateTile(e.Index); });
-    e.form.RememberLastPoint(e.step, e.X, e.Y);
+    e.tools.RememberLastPoint(e.step, e.X, e.Y);
 }
 
 void PointDot(TileEvent& e) {
@@ -81,7 +82,7 @@ void MultiPolylineStroke(TileEvent& e) {
         segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColour() : firstColour());
     }
     e.step([] { PropagateTile(0); });
-    e.form.RememberLastPoint(e.step, e.X, e.Y);
+    e.tools.RememberLastPoint(e.step, e.X, e.Y);
 }
 
 void GradientBrushStroke(TileEvent& e) {
@@ -96,12 +97,12 @@ void GradientBrushStroke(TileEvent& e) {
     Variant lowRed, lowGreen;
     std::int16_t lowBlue = 0;
     e.step([&] {
-        SplitColor(firstColour());
+        SplitColor(p, firstColour());
         lowRed = p.SplitRed;
         lowBlue = p.SplitBlue;
         lowGreen = p.SplitGreen;
     });
-    e.step([&] { SplitColor(secondColour()); });
+    e.step([&] { SplitColor(p, secondColour()); });
     if (lowRed > p.SplitRed) std::swap(lowRed, p.SplitRed);
     if (lowGreen > p.SplitGreen) std::swap(lowGreen, p.SplitGreen);
     if (lowBlue > p.SplitBlue) std::swap(lowBlue, p.SplitBlue);

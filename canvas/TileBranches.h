@@ -8,9 +8,11 @@ namespace kv {
 
 class DrawWindow;
 class ResumeNext;
+class TileTools;
 
 struct TileEvent {
     DrawWindow& form;
+    TileTools& tools;
     ResumeNext& step;
     std::int16_t Index;  // the tile that raised the event
     int Button;          // on a press the button pressed, on a move the buttons held
@@ -25,7 +27,7 @@ void PointDot(TileEvent& e);
 void MultiPolylineStroke(TileEvent& e);
 void GradientBrushStroke(TileEvent& e);
 void SprayDots(TileEvent& e);
-void PickTileColourOnPress(TileEvent& e);
-void PickTileColourOnMove(TileEvent& e);
+void PickTileColorOnPress(TileEvent& e);
+void PickTileColorOnMove(TileEvent& e);
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 #include "canvas/ToolboxWindow.h"
 
-#include <map>
-
 #include "app/Program.h"
 #include "canvas/ToolboxLayout.h"
+#include "canvas/ToolPictures.h"
+#include "canvas/ToolTable.h"
 #include "canvas/ToolboxPictures.h"
 
 namespace kv {
@@ -11,6 +11,8 @@ namespace kv {
 namespace {
 
 constexpr Color LightGrey = rgb(224, 224, 224);
+// A hidden button with the "Filled rectangle" picture that does nothing.
+constexpr int HiddenFilledRectangleTwin = 71;
 
 PictureBoxView* placeBox(QWidget* parent, PictureBox& box, double left, double top, double width, double height) {
     box.setLeft(left);
@@ -136,22 +138,19 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
         button.setCaption(QStringLiteral("Command39"));
     } else {
         const ToolboxCommand* registered = program().toolboxCommands.find(number);
-        QImage picture = toolButtonPicture(number);
-        if (picture.isNull())
+        QImage picture;
+        if (const ToolRow* tool = toolForButton(number)) {
+            picture = toolPicture(tool->picture);
+        } else if (number == HiddenFilledRectangleTwin) {
+            picture = toolPicture(paintFilledRectangle);
+        } else {
             picture = registered && registered->picture ? registered->picture() : placeholderButtonPicture();
+        }
         button.setPicture(picture);
     }
-    using Handler = void (ToolboxWindow::*)();
-    static const std::map<int, Handler> tools{
-        {1, &ToolboxWindow::Command1_Click},   {56, &ToolboxWindow::Command56_Click}, {2, &ToolboxWindow::Command2_Click},
-        {13, &ToolboxWindow::Command13_Click}, {4, &ToolboxWindow::Command4_Click},   {53, &ToolboxWindow::Command53_Click},
-        {5, &ToolboxWindow::Command5_Click},   {6, &ToolboxWindow::Command6_Click},   {16, &ToolboxWindow::Command16_Click},
-        {7, &ToolboxWindow::Command7_Click},   {8, &ToolboxWindow::Command8_Click},   {22, &ToolboxWindow::Command22_Click},
-        {81, &ToolboxWindow::Command81_Click}, {70, &ToolboxWindow::Command70_Click},
-    };
-    if (const auto tool = tools.find(number); tool != tools.end()) {
-        button.Click = [this, handler = tool->second] { (this->*handler)(); };
-    } else if (number != 71) {  // the hidden twin of "Filled rectangle" does nothing
+    if (const ToolRow* tool = toolForButton(number)) {
+        button.Click = [this, tool] { chooseTool(*tool); };
+    } else if (number != HiddenFilledRectangleTwin) {
         // Looked up at click time: the table holds the handler of the command's own subsystem.
         button.Click = [number] {
             if (const ToolboxCommand* command = program().toolboxCommands.find(number)) command->click();

@@ -13,27 +13,16 @@
 
 namespace kv {
 
+struct ToolRow;
+
 class ToolboxWindow : public Form {
     Q_OBJECT
 public:
     ToolboxWindow();
     void Form_Load() override;
 
-    // The tool buttons.
-    void Command1_Click();
-    void Command56_Click();
-    void Command2_Click();
-    void Command13_Click();
-    void Command4_Click();
-    void Command53_Click();
-    void Command5_Click();
-    void Command6_Click();
-    void Command16_Click();
-    void Command7_Click();
-    void Command8_Click();
-    void Command22_Click();
-    void Command81_Click();
-    void Command70_Click();
+    // A tool button: chooses the tool of its row.
+    void chooseTool(const ToolRow& tool);
 
     // Colour selection.
     void chartMouseDown(int Button, int Shift, double X, double Y);

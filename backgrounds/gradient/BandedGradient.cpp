@@ -21,7 +21,7 @@ void BandedGradient(BandLines lines, FigureContext& context) {
     const Channels a = channelsOf(context.first), b = channelsOf(context.second);
     const Channels high{std::max(a.red, b.red), std::max(a.green, b.green), std::max(a.blue, b.blue)};
     const Channels low{std::min(a.red, b.red), std::min(a.green, b.green), std::min(a.blue, b.blue)};
-    if (!context.forPicture) SplitColor(packed(high));
+    context.splitColor(packed(high));
     // A tile too low for one line a band has no step: every line takes the larger values.
     auto change = [length](int hi, int lo) { return length == 0 ? 0.0 : double(hi - lo) / length; };
     const double red = change(high.red, low.red), green = change(high.green, low.green),

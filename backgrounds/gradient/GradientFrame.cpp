@@ -36,7 +36,7 @@ void GradientFrame(const GradientRow& row, FigureContext& context) {
     Channels colour = channelsOf(context.first);
     const Channels target = channelsOf(context.second);
     // Whoever reads the shared channels next finds the target there, as after the colour split.
-    if (!context.forPicture) SplitColor(context.second);
+    context.splitColor(context.second);
     const int bandStep = row.band ? BandStep(tile.scaleHeight(), *row.band) : 0;
     const int passes = row.passes(tile, bandStep);
     int position = 0;

@@ -31,10 +31,8 @@ TileCommand twoColourCheckerboard(bool discs) {
         pointsAndThinPen(tile);
         if (discs) tile.setFillStyle(FillSolid);
         // The split leaves the second colour's channels for whoever reads them next.
-        if (!context.forPicture) {
-            SplitColor(context.first);
-            SplitColor(context.second);
-        }
+        context.splitColor(context.first);
+        context.splitColor(context.second);
         alternatingCells([&](int col, int row, bool on) {
             const Color cell = on ? context.first : context.second;
             const Color other = on ? context.second : context.first;
@@ -47,7 +45,7 @@ TileCommand twoColourCheckerboard(bool discs) {
 TileCommand oneColourCheckerboard() {
     return {[](FigureContext& context) {
         pointsAndThinPen(context.master);
-        if (!context.forPicture) SplitColor(context.first);
+        context.splitColor(context.first);
         alternatingCells([&](int col, int row, bool on) {
             if (on) cellBox(context.master, col, row, context.first);
         });
@@ -58,7 +56,7 @@ TileCommand oneColourPolkaDots() {
     return {[](FigureContext& context) {
         pointsAndThinPen(context.master);
         context.master.setFillStyle(FillSolid);
-        if (!context.forPicture) SplitColor(context.first);
+        context.splitColor(context.first);
         alternatingCells([&](int col, int row, bool on) {
             if (on) cellDisc(context.master, col, row, context.first);
         });

@@ -34,8 +34,11 @@ const std::array<LineButton, 9> lineButtons{{
     {36, {topRightDiagonal, Width, +1, {First, First}}},
 }};
 
-// The picture of the random-dots button shows this many dots, without asking.
+// The pictures of the random buttons show this many dots, without asking, and fewer specks than
+// the tile gets, so that the 20 x 20 picture is not filled.
 constexpr std::int16_t PictureDots = 24;
+constexpr int TileSpecks = 1000;
+constexpr int PictureSpecks = 60;
 
 }  // namespace
 
@@ -46,8 +49,9 @@ void registerPatternCommands(ToolboxCommands& commands) {
     registerTileCommand(commands, 31, twoColourCheckerboard(true));
     registerTileCommand(commands, 49, oneColourCheckerboard());
     registerTileCommand(commands, 50, oneColourPolkaDots());
-    registerTileCommand(commands, 52, randomSpecks());
-    commands.add(40, Command40_Click, [] { return commandPicture(randomDots(PictureDots)); });
+    commands.add(
+        52, [] { runTileCommand(randomSpecks(TileSpecks)); }, [] { return commandPicture(randomSpecks(PictureSpecks)); });
+    commands.add(40, askRandomDots, [] { return commandPicture(randomDots(PictureDots)); });
 }
 
 }  // namespace kv

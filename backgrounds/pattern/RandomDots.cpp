@@ -48,21 +48,17 @@ TileCommand randomDots(std::int16_t n) {
             Snapshot::Take, CloseCopy::FromScratch};
 }
 
-TileCommand randomSpecks() {
-    return {[](FigureContext& context) {
+TileCommand randomSpecks(int count) {
+    return {[count](FigureContext& context) {
         PictureBox& tile = context.master;
         tile.setScaleMode(ScaleMode::Points);
         tile.setDrawWidth(1);
-        // A picture keeps its private generator unseeded and shows fewer specks on its 20 x 20.
-        if (!context.forPicture) {
-            context.random.randomize();
-            // Rebuilt from the split, a swatch colour is itself; the split's channels stay shared.
-            SplitColor(context.first);
-        }
-        const int specks = context.forPicture ? 60 : 1000;
+        context.seedRandom();
+        // Rebuilt from the split, a swatch colour is itself; the split's channels stay shared.
+        context.splitColor(context.first);
         const float w = static_cast<float>(tile.scaleWidth());
         const float h = static_cast<float>(tile.scaleHeight());
-        for (int k = 1; k <= specks; ++k) {
+        for (int k = 1; k <= count; ++k) {
             const float x = context.random.next() * w;
             const float y = context.random.next() * h;
             tile.pset(x, y, context.first);
@@ -70,7 +66,7 @@ TileCommand randomSpecks() {
     }};
 }
 
-void Command40_Click() {
+void askRandomDots() {
     const std::optional<std::int16_t> n = dotCount(
         program().dialogs.inputBox(QStringLiteral("Enter the number of points:"), QStringLiteral("Kelvora"),
                                    QStringLiteral("3000")));

@@ -18,9 +18,10 @@ std::optional<std::int16_t> dotCount(const std::optional<QString>& answer);
 
 // The scratch tile filled with the first colour, then n + 1 dots (none when n is negative).
 TileCommand randomDots(std::int16_t n);
-TileCommand randomSpecks();
+// `count` specks of the first colour at random points of the whole tile, after seeding the generator.
+TileCommand randomSpecks(int count);
 
 // Asks first, so that an answer that asks for nothing takes no snapshot and fills nothing.
-void Command40_Click();
+void askRandomDots();
 
 }  // namespace kv

@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -20,8 +21,8 @@ class History : public ProgramTest {
         startUp();
     }
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
-    void undo() { bar().click("f"); }
-    void redo() { bar().click("g"); }
+    void undo() { bar().click(ToolbarKey::Undo); }
+    void redo() { bar().click(ToolbarKey::Redo); }
     // A tile-changing command: the snapshot first, then the whole tile in one colour.
     void edit(Color c) {
         SaveUndoSnapshot();
@@ -47,7 +48,7 @@ class History : public ProgramTest {
     // The counters, the buttons (Undo while a state older than the one on show is held, the oldest
     // being `oldest`) and the nine tiles agreeing.
     ::testing::AssertionResult at(int index, int top, int oldest = 0) {
-        const bool undoOn = bar().button("f")->isEnabled(), redoOn = bar().button("g")->isEnabled();
+        const bool undoOn = bar().button(ToolbarKey::Undo)->isEnabled(), redoOn = bar().button(ToolbarKey::Redo)->isEnabled();
         if (prog->UndoIndex != index || prog->UndoTop != top)
             return ::testing::AssertionFailure() << "UndoIndex " << prog->UndoIndex << " UndoTop " << prog->UndoTop;
         if (undoOn != (index > oldest) || redoOn != (index < top))
@@ -136,7 +137,7 @@ TEST_F(History, AChangeWithoutSnapshotAtTheNewestStateIsWhatUndoSaves) {
 
 TEST_F(History, UndoAfterNewShowsTheOldPixelsAtTheNewSize) {
     edit(red);
-    bar().click("a");
+    bar().click(ToolbarKey::New);
     prog->newTileDialog().widthBox->setText("3000");
     prog->newTileDialog().heightBox->setText("150");
     prog->newTileDialog().okButton->click();

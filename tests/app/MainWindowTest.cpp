@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -26,7 +27,7 @@ TEST_F(MainWindow, ToolbarHasItsTwentyOneEntries) {
 
 TEST_F(MainWindow, AboutShowsTheProgramAndClosesOnOk) {
     startUp();
-    prog->mainWindow().toolbar->click("d");
+    prog->mainWindow().toolbar->click(ToolbarKey::About);
     EXPECT_TRUE(prog->IgnoreNextCanvasMouse);
     ASSERT_TRUE(prog->aboutBox.loaded());
     AboutBox& about = prog->aboutBox();

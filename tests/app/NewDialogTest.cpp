@@ -2,6 +2,7 @@
 #include "app/NewTileDialog.h"
 #include "app/MainWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -10,7 +11,7 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         startUp();
-        prog->mainWindow().toolbar->click("a");
+        prog->mainWindow().toolbar->click(ToolbarKey::New);
         ASSERT_TRUE(prog->newTileDialog.loaded());
     }
     void submit(const QString& w, const QString& h) {
@@ -48,7 +49,7 @@ TEST_F(NewDialog, LaysTheTilesOutEdgeToEdge) {
         int pw, ph;
     };
     for (const Case& c : {Case{"50", "3000", 3, 200}, Case{"3000", "50", 200, 3}, Case{"1837", "1000", 122, 67}}) {
-        if (!prog->newTileDialog.loaded()) prog->mainWindow().toolbar->click("a");
+        if (!prog->newTileDialog.loaded()) prog->mainWindow().toolbar->click(ToolbarKey::New);
         submit(c.w, c.h);
         EXPECT_FALSE(prog->newTileDialog.loaded());
         DrawWindow& draw = prog->drawWindow();
@@ -79,7 +80,7 @@ TEST_F(NewDialog, KeepsABackgroundPictureButClearsDrawings) {
     QImage picture(150, 150, QImage::Format_RGB32);
     picture.fill(QColor(0, 128, 0));
     master.setPicture(picture);
-    prog->mainWindow().toolbar->click("a");
+    prog->mainWindow().toolbar->click(ToolbarKey::New);
     submit("3000", "3000");
     EXPECT_EQ(master.pixel(149, 149), rgb(0, 128, 0));
     EXPECT_EQ(master.pixel(150, 150), 0xFFFFFF);

@@ -11,6 +11,7 @@
 #include "platform/Files.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -86,11 +87,11 @@ class PictureFiles : public ProgramTest {
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
     void open(const QString& path) {
         dialogs.fileAnswers.push_back(FileChoice{path, 1});
-        bar().click("b");
+        bar().click(ToolbarKey::Open);
     }
     void save(const QString& path, int filter) {
         dialogs.fileAnswers.push_back(FileChoice{path, filter});
-        bar().click("c");
+        bar().click(ToolbarKey::Save);
     }
     // A tile that is not plain white, so every comparison sees real pixels.
     void paintTile() {
@@ -145,9 +146,9 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     open(corpus + "/g/rgb24.bmp");
     const QImage opened = prog->MasterTile().image();
     EXPECT_EQ(prog->UndoIndex, 1);
-    bar().click("f");
+    bar().click(ToolbarKey::Undo);
     EXPECT_EQ(prog->MasterTile().image(), before);
-    bar().click("g");
+    bar().click(ToolbarKey::Redo);
     EXPECT_EQ(prog->MasterTile().image(), opened);
 }
 
@@ -159,7 +160,7 @@ TEST_F(PictureFiles, OpenChangesNothingOnCancelOrABrokenFile) {
     writeBytes("words.bmp", "This is no picture at all.\n");
     dialogs.fileAnswers = {std::nullopt, FileChoice{"cut.bmp", 1}, FileChoice{"words.bmp", 1},
                            FileChoice{"missing.bmp", 1}};
-    for (int i = 0; i < 4; ++i) bar().click("b");
+    for (int i = 0; i < 4; ++i) bar().click(ToolbarKey::Open);
     ASSERT_EQ(dialogs.fileRequests.size(), 4u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
     EXPECT_EQ(prog->MasterTile().image(), before);
@@ -245,7 +246,7 @@ TEST_F(PictureFiles, SaveCancelledWritesNothing) {
     QFile::remove("first.jpg");
     writeBytes(JpegStagingFile(), "staged before");
     dialogs.messages.clear();
-    bar().click("c");
+    bar().click(ToolbarKey::Save);
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].filter, "Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp");
     EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
@@ -291,12 +292,12 @@ TEST_F(PictureFiles, AFailedSaveLeavesTheExistingFileAlone) {
 TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
     paintTile();
     const QImage tile = prog->MasterTile().image();
-    bar().click("l");
+    bar().click(ToolbarKey::CopyImage);
     EXPECT_EQ(dialogs.clipboard, tile);
     prog->MasterTile().cls();
     prog->MasterTile().setPicture(QImage());
     PropagateTile(0);
-    bar().click("m");
+    bar().click(ToolbarKey::PasteImage);
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_TRUE(tilesAlike(*prog));
     EXPECT_EQ(prog->UndoIndex, 1);
@@ -305,12 +306,12 @@ TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
 TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
     paintTile();
     const QImage before = prog->MasterTile().image();
-    bar().click("m");
+    bar().click(ToolbarKey::PasteImage);
     const int limit = QImageReader::allocationLimit();
     QImageReader::setAllocationLimit(1);
     dialogs.clipboard = QImage(1000, 1000, QImage::Format_RGB32);
     dialogs.clipboard.fill(Qt::black);
-    bar().click("m");
+    bar().click(ToolbarKey::PasteImage);
     QImageReader::setAllocationLimit(limit);
     EXPECT_EQ(prog->MasterTile().image(), before);
     EXPECT_EQ(prog->UndoIndex, 0);
@@ -323,19 +324,19 @@ TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmptyAndSaysSoOncePerR
     dialogs.clipboard = QImage(3, 3, QImage::Format_RGB32);
     {
         FileWriteLimit limit(1000);  // below the staged picture
-        bar().click("l");
+        bar().click(ToolbarKey::CopyImage);
         EXPECT_TRUE(dialogs.clipboard.isNull());
-        bar().click("l");
+        bar().click(ToolbarKey::CopyImage);
     }
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, failed);
     EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
     EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
-    bar().click("l");
+    bar().click(ToolbarKey::CopyImage);
     EXPECT_EQ(dialogs.clipboard, tile);
     {
         FileWriteLimit limit(1000);
-        bar().click("l");
+        bar().click(ToolbarKey::CopyImage);
     }
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[1].prompt, failed);
@@ -354,11 +355,11 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
         SaveUndoSnapshot();
         prog->MasterTile().pset(15 * i, 15 * i, 0);
     }
-    bar.click("f");
-    bar.click("f");
+    bar.click(ToolbarKey::Undo);
+    bar.click(ToolbarKey::Undo);
     dialogs.fileAnswers.push_back(FileChoice{"out.jpg", 1});
-    bar.click("c");
-    bar.click("l");
+    bar.click(ToolbarKey::Save);
+    bar.click(ToolbarKey::CopyImage);
     for (const QString& n : names) EXPECT_EQ(readAll(n), "mine: " + n.toUtf8()) << n.toStdString();
     EXPECT_TRUE(isJpeg(readAll("out.jpg")));
 }

@@ -11,6 +11,7 @@
 #include "app/MainWindow.h"
 #include "app/PictureFiles.h"
 #include "app/PrivateFolder.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
@@ -52,19 +53,19 @@ protected:
         edit(qRgb(255, 0, 0));
         edit(qRgb(0, 255, 0));
         settle();
-        bar().click("f");
+        bar().click(ToolbarKey::Undo);
         EXPECT_EQ(shown(), qRgb(255, 0, 0));
-        bar().click("f");
+        bar().click(ToolbarKey::Undo);
         EXPECT_EQ(shown(), before);
-        bar().click("g");
-        bar().click("g");
+        bar().click(ToolbarKey::Redo);
+        bar().click(ToolbarKey::Redo);
         EXPECT_EQ(shown(), qRgb(0, 255, 0));
         dialogs.messages.clear();
         dialogs.fileAnswers.push_back(FileChoice{jpegName, 1});
-        bar().click("c");
+        bar().click(ToolbarKey::Save);
         ASSERT_EQ(dialogs.messages.size(), 1u);
         EXPECT_EQ(dialogs.messages[0].prompt, "Created " + jpegName);
-        bar().click("l");
+        bar().click(ToolbarKey::CopyImage);
         EXPECT_EQ(dialogs.clipboard, prog->MasterTile().image());
         EXPECT_EQ(dialogs.messages.size(), 1u);
     }

@@ -20,18 +20,18 @@ TEST_F(SharedProcedures, SplitColorTakesChannelsApartAndClampsNegatives) {
         {512 * 65536 - 1, 255, 255, 511},
     };
     for (const Case& c : cases) {
-        SplitColor(c.color);
+        SplitColor(*prog, c.color);
         EXPECT_EQ(prog->SplitRed.toDouble(), c.r) << c.color;
         EXPECT_EQ(prog->SplitGreen.toDouble(), c.g) << c.color;
         EXPECT_EQ(prog->SplitBlue, c.b) << c.color;
     }
-    SplitColor(0x102030);
+    SplitColor(*prog, 0x102030);
     EXPECT_EQ(prog->SplitRed.kind(), Variant::Kind::Int32);
     // -1 keeps a green of 0 without clamping (the remainder -1 divides to 0); only red clamps.
-    SplitColor(-1);
+    SplitColor(*prog, -1);
     EXPECT_EQ(prog->SplitRed.kind(), Variant::Kind::Int16);
     EXPECT_EQ(prog->SplitGreen.kind(), Variant::Kind::Int32);
-    SplitColor(-65536 * 3 - 512);
+    SplitColor(*prog, -65536 * 3 - 512);
     EXPECT_EQ(prog->SplitGreen.kind(), Variant::Kind::Int16);
 }
 

@@ -51,7 +51,9 @@ TEST_F(StartUp, ListsEveryScreenFontFromTheFirst) {
     const int count = std::min(Screen::FontCount(), 1000);
     ASSERT_GT(count, 0);
     for (int i = 1; i <= count; ++i) EXPECT_EQ(prog->FontNames[i], Screen::Fonts(i - 1)) << i;
-    if (count < 1000) EXPECT_EQ(prog->FontNames[count + 1], "");
+    if (count < 1000) {
+        EXPECT_EQ(prog->FontNames[count + 1], "");
+    }
 }
 
 TEST_F(StartUp, PlacesTheChildWindows) {

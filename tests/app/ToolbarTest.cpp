@@ -9,6 +9,7 @@
 #include "canvas/TextEditWindow.h"
 #include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -51,7 +52,7 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         {"g",
          [](Program& p, ScriptedDialogs&) {
              SaveUndoSnapshot();
-             p.mainWindow().toolbar->click("f");
+             p.mainWindow().toolbar->click(ToolbarKey::Undo);
          },
          [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 1; }},
         {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.textEditWindow.loaded() && p.TextWindowHidden.isTrue(); }},
@@ -84,23 +85,23 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
 
 TEST_F(ToolbarClicks, ViewPictureOnlySwallowsTheNextCanvasMouse) {
     const QImage before = prog->MasterTile().image();
-    click("k");
+    click(ToolbarKey::ViewPicture);
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(prog->MasterTile().image(), before);
 }
 
 TEST_F(ToolbarClicks, TogglesCloseThenBringTheWindowBackAsDesigned) {
     prog->textEditWindow().textBox->setText("typed");
-    click("h");
+    click(ToolbarKey::ToggleTextWindow);
     EXPECT_FALSE(prog->textEditWindow.loaded());
     EXPECT_TRUE(prog->TextWindowHidden.isTrue());
-    click("h");
+    click(ToolbarKey::ToggleTextWindow);
     ASSERT_TRUE(prog->textEditWindow.loaded());
     EXPECT_TRUE(prog->textEditWindow().isVisible());
     EXPECT_EQ(prog->textEditWindow().textBox->text(), "ABC");
     EXPECT_TRUE(prog->TextWindowHidden == TriState::False);
 
-    for (const char* key : {"i", "j"}) {
+    for (const QString& key : {ToolbarKey::ToggleOptionsWindow, ToolbarKey::ToggleZoomWindow}) {
         click(key);
         click(key);
     }
@@ -112,18 +113,18 @@ TEST_F(ToolbarClicks, TogglesCloseThenBringTheWindowBackAsDesigned) {
 
 TEST_F(ToolbarClicks, AWindowClosedElsewhereNeedsTwoClicksToComeBack) {
     prog->zoomWindow.unload();
-    click("j");
+    click(ToolbarKey::ToggleZoomWindow);
     EXPECT_FALSE(prog->zoomWindow.loaded());
     EXPECT_TRUE(prog->ZoomWindowHidden.isTrue());
-    click("j");
+    click(ToolbarKey::ToggleZoomWindow);
     EXPECT_TRUE(prog->zoomWindow.loaded());
 }
 
 TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
     dialogs.msgBoxAnswers = {MsgNo, MsgYes};
-    click("e");
+    click(ToolbarKey::Quit);
     EXPECT_EQ(endCalls, 0);
-    click("e");
+    click(ToolbarKey::Quit);
     EXPECT_EQ(endCalls, 1);
     ASSERT_EQ(dialogs.messages.size(), 2u);
     EXPECT_EQ(dialogs.messages[0].style, MsgYesNo);
@@ -131,8 +132,8 @@ TEST_F(ToolbarClicks, QuitEndsOnlyOnYes) {
 }
 
 TEST_F(ToolbarClicks, UndoAndRedoCannotBeClickedWhileDisabled) {
-    prog->mainWindow().toolbar->click("f");
-    prog->mainWindow().toolbar->click("g");
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+    prog->mainWindow().toolbar->click(ToolbarKey::Redo);
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     EXPECT_EQ(prog->UndoIndex, 0);
     EXPECT_EQ(prog->UndoTop, 0);

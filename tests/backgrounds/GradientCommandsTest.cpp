@@ -7,6 +7,7 @@
 #include "app/NewTileDialog.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 namespace {
@@ -26,7 +27,7 @@ protected:
         startUp();
     }
     void newTile(const QString& width, const QString& height) {
-        prog->mainWindow().toolbar->click("a");
+        prog->mainWindow().toolbar->click(ToolbarKey::New);
         prog->newTileDialog().widthBox->setText(width);
         prog->newTileDialog().heightBox->setText(height);
         prog->newTileDialog().okButton->click();
@@ -130,7 +131,7 @@ TEST_F(GradientClick, UndoBringsBackThePictureFromBeforeTheClick) {
         const QImage before = prog->MasterTile().image();
         click(button);
         EXPECT_NE(prog->MasterTile().image(), before) << button;
-        prog->mainWindow().toolbar->click("f");
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         EXPECT_EQ(prog->MasterTile().image(), before) << button;
         EXPECT_TRUE(tilesAlike(*prog)) << button;
     }

@@ -9,6 +9,7 @@
 #include "app/NewTileDialog.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -41,7 +42,7 @@ protected:
 
     // A new tile through the New dialog, showing the old picture in all nine tiles.
     void newTile(const TileSize& size) {
-        prog->mainWindow().toolbar->click("a");
+        prog->mainWindow().toolbar->click(ToolbarKey::New);
         prog->newTileDialog().widthBox->setText(QString::number(size.twipsWide));
         prog->newTileDialog().heightBox->setText(QString::number(size.twipsHigh));
         prog->newTileDialog().okButton->click();
@@ -94,7 +95,7 @@ protected:
 
     // Undo brings back the old picture.
     void expectUndoRestoresTheOldPicture() {
-        prog->mainWindow().toolbar->click("f");
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         EXPECT_TRUE(matches([](int, int) { return Old; }));
         EXPECT_TRUE(tilesAlike(*prog));
     }

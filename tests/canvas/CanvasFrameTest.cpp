@@ -79,7 +79,7 @@ TEST_F(CanvasFrame, TheColourPickBranchRunsOnPressAndMove) {
 
 TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
     move(0, 0, 100, 100);  // freehand: pen 10
-    toolbox().Command2_Click();
+    clickToolbox(2);
     // "Fill with the second colour" leaves its own huge pen on the master tile.
     master().setDrawWidth(8000);
     press(0, LeftButton, 300, 300);
@@ -140,8 +140,8 @@ TEST_F(CanvasFrame, AnIgnoredMoveOnlyClearsTheFlagAndRecordsThePointer) {
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     EXPECT_EQ(master().image(), before);
     EXPECT_EQ(draw().pointerMarker->QWidget::geometry(), marker);
-    EXPECT_EQ(draw().LastPointX.toDouble(), 900);
-    EXPECT_EQ(draw().LastPointY, 600);
+    EXPECT_EQ(prog->tileTools.LastPointX.toDouble(), 900);
+    EXPECT_EQ(prog->tileTools.LastPointY, 600);
     // The next held move draws on from the recorded point.
     move(0, LeftButton, 900, 900);
     EXPECT_EQ(pixel(60, 50), 0);
@@ -167,15 +167,15 @@ TEST_F(CanvasFrame, PointerMarkerFollowsThePointerInTheMasterTile) {
 
 TEST_F(CanvasFrame, TheLastPointRoundsHalfToEvenAndKeepsAValueThatDoesNotFit) {
     prog->CurrentTool = ToolZoom;
-    EXPECT_EQ(draw().LastPointX.toDouble(), 0);
-    EXPECT_EQ(draw().LastPointY, 0);
+    EXPECT_EQ(prog->tileTools.LastPointX.toDouble(), 0);
+    EXPECT_EQ(prog->tileTools.LastPointY, 0);
     move(0, 0, 10, 100.5);
-    EXPECT_EQ(draw().LastPointY, 100);
+    EXPECT_EQ(prog->tileTools.LastPointY, 100);
     move(0, 0, 10, 101.5);
-    EXPECT_EQ(draw().LastPointY, 102);
+    EXPECT_EQ(prog->tileTools.LastPointY, 102);
     move(0, 0, 20, 40000);
-    EXPECT_EQ(draw().LastPointX.toDouble(), 20);
-    EXPECT_EQ(draw().LastPointY, 102);
+    EXPECT_EQ(prog->tileTools.LastPointX.toDouble(), 20);
+    EXPECT_EQ(prog->tileTools.LastPointY, 102);
 }
 
 }  // namespace kv::test

@@ -91,7 +91,7 @@ TEST_F(ColourSelection, TheColourDialogSetsTheClickedSwatchAndCancelLeavesIt) {
 
 TEST_F(ColourSelection, TheColourPickToolTakesTheTilesColourOnPressAndDrag) {
     ToolboxWindow& box = toolbox();
-    box.Command13_Click();
+    clickToolbox(13);
     master().line(0, 0, 600, 600, rgb(200, 0, 0), LineFilledBox);
     master().line(900, 0, 1500, 600, rgb(0, 0, 200), LineFilledBox);
 

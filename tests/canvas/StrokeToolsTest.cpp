@@ -4,6 +4,7 @@
 #include "MakeProgram.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -32,8 +33,8 @@ TEST_F(StrokeTools, AFreehandDragOnAnOuterTileDrawsAPenTenStrokeIntoThePicture) 
     EXPECT_EQ(pixel(14, 20), White);
     EXPECT_EQ(pixel(64, 20), Black);
     EXPECT_EQ(pixel(65, 20), White);
-    EXPECT_EQ(draw().LastPointX.toDouble(), 900);
-    EXPECT_EQ(draw().LastPointY, 300);
+    EXPECT_EQ(prog->tileTools.LastPointX.toDouble(), 900);
+    EXPECT_EQ(prog->tileTools.LastPointY, 300);
 }
 
 TEST_F(StrokeTools, AFreehandChainJoinsWithoutGaps) {
@@ -69,7 +70,7 @@ TEST_F(StrokeTools, FreehandAndSprayDrawNothingWithBothOrTheMiddleButton) {
 }
 
 TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
-    toolbox().Command2_Click();
+    clickToolbox(2);
     toolbox().secondSwatch.setBackColor(Red);
     // Left on the tile under the pointer, right on the master tile: both show everywhere.
     press(4, LeftButton, 150, 150);
@@ -78,7 +79,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
     EXPECT_EQ(pixel(10, 10), Black);
     EXPECT_EQ(pixel(20, 10), Red);
     EXPECT_EQ(pixel(11, 10), White);  // the frame's pen: 1 until a tool had its own
-    EXPECT_EQ(draw().LastPointY, 0);  // the point never moves the last point
+    EXPECT_EQ(prog->tileTools.LastPointY, 0);  // the point never moves the last point
     prog->ZoomPinned = true;
     const QImage before = master().image();
     press(4, LeftButton, 600, 600);
@@ -86,7 +87,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
 }
 
 TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColourAndEvenInTheSecond) {
-    toolbox().Command56_Click();
+    clickToolbox(56);
     toolbox().secondSwatch.setBackColor(Red);
     prog->PolylineCount = 3;
     // Right and left buttons draw alike; the strokes run 3, 6 and 9 pixels down and right.
@@ -104,14 +105,14 @@ TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColourAndEvenInTheSeco
 }
 
 TEST_F(StrokeTools, MultiPolylineWithoutStrokesStillSpreadsAndMovesTheLastPoint) {
-    toolbox().Command56_Click();
+    clickToolbox(56);
     prog->PolylineCount = 0;
     const QImage before = master().image();
     drag(0, LeftButton, 300, 600, 600, 750);
     EXPECT_EQ(master().image(), before);
     EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(draw().LastPointX.toDouble(), 600);
-    EXPECT_EQ(draw().LastPointY, 750);
+    EXPECT_EQ(prog->tileTools.LastPointX.toDouble(), 600);
+    EXPECT_EQ(prog->tileTools.LastPointY, 750);
 }
 
 TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue) {
@@ -126,7 +127,7 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
         // The rounded red step overshoots below 0 and is held there, not borrowed from green.
         {rgb(21, 0, 0), Black, rgb(21, 0, 0), Black},
     };
-    toolbox().Command81_Click();
+    clickToolbox(81);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         master().setPicture(QImage());
@@ -151,7 +152,7 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
 }
 
 TEST_F(StrokeTools, SprayPlacesItsDotsFromTheProgramsGenerator) {
-    toolbox().Command22_Click();
+    clickToolbox(22);
     prog->SprayRadius = Variant(std::int16_t{0});
     prog->SprayDotCount = 7;
     Random expected = prog->random;
@@ -172,7 +173,7 @@ TEST_F(StrokeTools, SprayPlacesItsDotsFromTheProgramsGenerator) {
 }
 
 TEST_F(StrokeTools, TheSprayCloudSpreadsFromMinusTwoRadiiToPlusOneCentredHalfARadiusUpAndLeft) {
-    toolbox().Command22_Click();
+    clickToolbox(22);
     prog->SprayRadius = Variant(std::int16_t{450});  // 30 pixels
     prog->SprayDotWidth = Variant(std::int16_t{1});
     prog->SprayDotCount = 3000;
@@ -198,7 +199,7 @@ TEST_F(StrokeTools, TheSprayCloudSpreadsFromMinusTwoRadiiToPlusOneCentredHalfARa
 
 TEST_F(StrokeTools, EveryRunSpraysTheSameDotsUntilTheGeneratorIsSeeded) {
     auto sprayed = [&] {
-        toolbox().Command22_Click();
+        clickToolbox(22);
         drag(0, LeftButton, 900, 900, 1200, 900);
         return master().image();
     };
@@ -212,7 +213,7 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     drag(0, LeftButton, 300, 300, 900, 300);
     move(0, LeftButton, 900, 900);
     EXPECT_EQ(prog->UndoIndex, 1);
-    prog->mainWindow().toolbar->click("f");
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     EXPECT_EQ(pixel(40, 20), White);
     EXPECT_TRUE(tilesAlike(*prog));
 }

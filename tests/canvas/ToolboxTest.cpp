@@ -4,6 +4,7 @@
 #include "CanvasFixture.h"
 #include "MakeProgram.h"
 #include "canvas/TextEditWindow.h"
+#include "canvas/ToolPictures.h"
 #include "canvas/ToolboxPictures.h"
 
 namespace kv::test {
@@ -105,7 +106,7 @@ TEST_F(Toolbox, ToolButtonsSelectTheirToolsAndNothingElse) {
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
     EXPECT_EQ(prog->DrawWidths, widths);
     // The hidden twin of "Rectangle" is reachable from code only.
-    toolbox().Command70_Click();
+    clickToolbox(70);
     EXPECT_EQ(prog->CurrentTool, ToolCircleKeepFill);
 }
 
@@ -115,14 +116,14 @@ TEST_F(Toolbox, CircleFilledCircleAndRectangleSetTheFillStyleOnAllNineTiles) {
         for (int i = 0; i < 9; ++i) styles.insert(tile(i).fillStyle());
         return styles;
     };
-    toolbox().Command6_Click();
+    clickToolbox(6);
     EXPECT_EQ(fillStyles(), std::set<int>{FillSolid});
-    toolbox().Command5_Click();
+    clickToolbox(5);
     EXPECT_EQ(fillStyles(), std::set<int>{FillTransparent});
-    toolbox().Command6_Click();
-    toolbox().Command8_Click();
+    clickToolbox(6);
+    clickToolbox(8);
     EXPECT_EQ(fillStyles(), std::set<int>{FillSolid});
-    toolbox().Command7_Click();
+    clickToolbox(7);
     EXPECT_EQ(fillStyles(), std::set<int>{FillTransparent});
 }
 
@@ -165,7 +166,7 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     ToolboxWindow& box = prog->toolboxWindow();
     EXPECT_EQ(shownPicture(*box.buttons[26]), plainPicture(qRgb(200, 0, 0)));
     EXPECT_EQ(shownPicture(*box.buttons[29]), placeholderButtonPicture());
-    EXPECT_EQ(shownPicture(*box.buttons[1]), toolButtonPicture(1));
+    EXPECT_EQ(shownPicture(*box.buttons[1]), toolPicture(paintFreehand));
     box.buttons[26]->click();
     box.buttons[29]->click();
     EXPECT_EQ(first, 1);

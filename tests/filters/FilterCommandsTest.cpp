@@ -1,5 +1,6 @@
 #include "filters/FilterTest.h"
 #include "filters/SamplePicture.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 namespace {
@@ -19,7 +20,7 @@ TEST_F(FilterCommands, EachCommandChangesAllNineTilesInOneUndoStep) {
         EXPECT_FALSE(showsPicture(*prog, before)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog)) << "button " << button;
         EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
-        prog->mainWindow().toolbar->click("f");
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         EXPECT_TRUE(showsPicture(*prog, before)) << "button " << button;
     }
 }

@@ -9,6 +9,7 @@
 #include "app/NewTileDialog.h"
 #include "app/Program.h"
 #include "support/TestProgram.h"
+#include "app/ToolbarKeys.h"
 
 namespace kv::test {
 
@@ -21,7 +22,7 @@ protected:
 
     // Sets the tile size through the "New" dialog, in twips.
     void newTile(int widthTwips, int heightTwips) {
-        prog->mainWindow().toolbar->click("a");
+        prog->mainWindow().toolbar->click(ToolbarKey::New);
         prog->newTileDialog().widthBox->setText(QString::number(widthTwips));
         prog->newTileDialog().heightBox->setText(QString::number(heightTwips));
         prog->newTileDialog().okButton->click();

@@ -3,18 +3,19 @@
 namespace kv::test {
 
 namespace {
-template <class T, class D>
-T next(std::deque<T>& queue, D fallback) {
-    if (queue.empty()) return fallback;
-    T v = queue.front();
-    queue.pop_front();
-    return v;
+template <class T>
+T next(std::deque<T>& queue, T fallback) {
+    if (!queue.empty()) {
+        fallback = std::move(queue.front());
+        queue.pop_front();
+    }
+    return fallback;
 }
 }  // namespace
 
 int ScriptedDialogs::msgBox(const QString& prompt, int style, const QString& title) {
     messages.push_back({prompt, style, title});
-    return next(msgBoxAnswers, style == MsgYesNo ? MsgNo : MsgOk);
+    return next(msgBoxAnswers, static_cast<int>(style == MsgYesNo ? MsgNo : MsgOk));
 }
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString&, const QString&) {

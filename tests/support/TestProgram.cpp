@@ -4,6 +4,7 @@
 
 #include "MakeProgram.h"
 #include "app/DrawWindow.h"
+#include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
 
 namespace kv::test {
@@ -25,6 +26,8 @@ void ProgramTest::TearDown() {
 }
 
 void ProgramTest::startUp() { prog->start(); }
+
+void ProgramTest::clickToolbox(int number) { prog->toolboxWindow().buttons[number]->Click.raise(); }
 
 ::testing::AssertionResult tilesAlike(Program& p) {
     const QImage master = p.MasterTile().image();

@@ -18,6 +18,8 @@ protected:
     void TearDown() override;
     // Runs the start-up a user's launch runs: the splash's load and the main window's load.
     void startUp();
+    // Clicks Toolbox button `number`, as a user's click on it would.
+    void clickToolbox(int number);
 
     ScriptedDialogs dialogs;
     std::unique_ptr<Program> prog;

@@ -1,8 +1,7 @@
-// The two drawing colours: the palette, the colour dialog on a swatch, the swap, and the colour-pick
-// tool on the tiles. The swatches' back colours are the colours; nothing else keeps a copy.
+// The two drawing colours: the palette, the colour dialog on a swatch and the swap. The swatches'
+// back colours are the colours; nothing else keeps a copy.
 #include "app/DrawWindow.h"
 #include "app/Program.h"
-#include "canvas/TileBranches.h"
 #include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
 
@@ -46,31 +45,6 @@ void ToolboxWindow::swapClick() {
     swapHolder.setBackColor(firstSwatch.backColor());
     firstSwatch.setBackColor(secondSwatch.backColor());
     secondSwatch.setBackColor(swapHolder.backColor());
-}
-
-// A press takes the colour under the pointer into the button's swatch; the colour is read from the
-// master tile, which holds the same image as the tile pressed.
-void PickTileColourOnPress(TileEvent& e) {
-    ToolboxWindow& toolbox = program().toolboxWindow();
-    const PictureBox& master = e.form.tiles[0];
-    if (e.Button == LeftButton) {
-        e.step([&] { toolbox.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
-    } else if (e.Button == RightButton) {
-        e.step([&] { toolbox.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
-    }
-}
-
-// A move shows the colour under the pointer, and with a button held keeps taking it. Off the tile
-// there is no colour, and the swatches keep theirs.
-void PickTileColourOnMove(TileEvent& e) {
-    ToolboxWindow& toolbox = program().toolboxWindow();
-    const PictureBox& master = e.form.tiles[0];
-    e.step([&] { toolbox.hoverSwatch.setBackColor(master.point(e.X, e.Y)); });
-    if (e.Button == LeftButton) {
-        e.step([&] { toolbox.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
-    } else if (e.Button == RightButton) {
-        e.step([&] { toolbox.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
-    }
 }
 
 }  // namespace kv

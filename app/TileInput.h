@@ -1,0 +1,16 @@
+#pragma once
+// Where the "Draw" window sends its tiles' pointer and key events: the canvas's tools, which the
+// program wires in, so that the window itself knows no tool.
+#include <cstdint>
+
+namespace kv {
+
+class TileInput {
+public:
+    virtual ~TileInput() = default;
+    virtual void mouseDown(std::int16_t index, int button, int shift, double x, double y) = 0;
+    virtual void mouseMove(std::int16_t index, int button, int shift, double x, double y) = 0;
+    virtual void keyDown(std::int16_t index, int keyCode, int shift) = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,106 @@
+#include "canvas/TileTools.h"
+
+#include "app/DrawWindow.h"
+#include "app/Program.h"
+#include "app/UndoHistory.h"
+#include "canvas/ToolTable.h"
+#include "canvas/ToolboxWindow.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+
+namespace kv {
+
+namespace {
+
+// Commands leave their own unit and pen on the tiles, so every event sets both again.
+void prepareTiles(DrawWindow& form, TileTools& tools, ResumeNext& step) {
+    const Program& p = program();
+    const int tool = p.CurrentTool;
+    const int own = tool >= 0 && tool < static_cast<int>(p.DrawWidths.size()) ? p.DrawWidths[tool] : 0;
+    if (own >= 1) tools.AppliedPenWidth = own;
+    for (PictureBox& tile : form.tiles) step([&] { tile.setDrawWidth(tools.AppliedPenWidth); });
+    for (PictureBox& tile : form.tiles) step([&] { tile.setScaleMode(ScaleMode::Twips); });
+}
+
+void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
+    for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(swatch.backColor()); });
+}
+
+void copyMasterIntoOthers(DrawWindow& form, ResumeNext& step) {
+    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image()); });
+}
+
+// The marker sits in the master tile at the pointer's place within whichever tile it is over.
+void placePointerMarker(DrawWindow& form, ResumeNext& step, double X, double Y) {
+    PictureBox& master = form.tiles[0];
+    const ScaleMode unit = master.scaleMode();
+    step([&] { master.setScaleMode(ScaleMode::Twips); });
+    step([&] { form.pointerMarker->setVisible(true); });
+    step([&] { form.pointerMarker->geometry.setLeft(X - 10); });
+    step([&] { form.pointerMarker->geometry.setTop(Y - 10); });
+    step([&] { form.pointerMarker->geometry.setWidth(20); });
+    step([&] { form.pointerMarker->geometry.setHeight(20); });
+    step([&] { master.setScaleMode(unit); });
+}
+
+}  // namespace
+
+void TileTools::RememberLastPoint(ResumeNext& step, double X, double Y) {
+    LastPointX = Variant(static_cast<float>(X));
+    step([&] { LastPointY = CInt(Y); });
+}
+
+void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double Y) {
+    Program& p = program();
+    DrawWindow& form = p.drawWindow();
+    ResumeNext step;
+    if (!p.IgnoreNextCanvasMouse) {
+        step([] { SaveUndoSnapshot(); });
+        prepareTiles(form, *this, step);
+        if (Button == LeftButton) {
+            fillTiles(form, step, p.toolboxWindow().firstSwatch);
+        } else if (Button == RightButton) {
+            fillTiles(form, step, p.toolboxWindow().secondSwatch);
+        }
+        if (const ToolRow* tool = toolRow(p.CurrentTool); tool && tool->press) {
+            TileEvent e{form, *this, step, Index, Button, X, Y};
+            step([&] { tool->press(e); });
+        }
+        if (Button != 0) copyMasterIntoOthers(form, step);
+    }
+    p.IgnoreNextCanvasMouse = false;
+}
+
+void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double Y) {
+    Program& p = program();
+    DrawWindow& form = p.drawWindow();
+    ResumeNext step;
+    if (!p.IgnoreNextCanvasMouse) {
+        prepareTiles(form, *this, step);
+        if (const ToolRow* tool = toolRow(p.CurrentTool); tool && tool->move) {
+            TileEvent e{form, *this, step, Index, Button, X, Y};
+            step([&] { tool->move(e); });
+        }
+        if (Button != 0) copyMasterIntoOthers(form, step);
+        placePointerMarker(form, step, X, Y);
+    }
+    p.IgnoreNextCanvasMouse = false;
+    // Also after an ignored move: the next stroke joins on from here.
+    RememberLastPoint(step, X, Y);
+}
+
+void TileTools::keyDown(std::int16_t, int KeyCode, int) {
+    if (KeyCode != 27) return;
+    // Esc drops a pending two-step action and clears the master tile's overlays.
+    program().ShapeStepOrCellIndex = 0;
+    DrawWindow& form = program().drawWindow();
+    form.textLabel->setVisible(false);
+    form.spareOutline->setVisible(false);
+    form.rectangleBand->setVisible(false);
+    form.pointerMarker->setVisible(false);
+    form.zoomMarker->setVisible(false);
+    form.lineBand->setVisible(false);
+    form.verticalBand->setVisible(false);
+}
+
+}  // namespace kv

@@ -1,0 +1,26 @@
+// The Toolbox's tool buttons and the timer that locks them while a two-step action is pending.
+#include "app/DrawWindow.h"
+#include "app/Program.h"
+#include "canvas/TextEditWindow.h"
+#include "canvas/ToolTable.h"
+#include "canvas/ToolboxWindow.h"
+
+namespace kv {
+
+void ToolboxWindow::chooseTool(const ToolRow& tool) {
+    Program& p = program();
+    p.CurrentTool = tool.code;
+    if (tool.fillStyle != KeepFillStyle)
+        for (PictureBox& tile : p.drawWindow().tiles) tile.setFillStyle(tool.fillStyle);
+}
+
+void ToolboxWindow::lockTimerTick() {
+    Program& p = program();
+    const bool unlocked = p.ShapeStepOrCellIndex != 1;
+    for (const ToolRow& tool : toolTable())
+        if (tool.lockedWhilePending) buttons[tool.button]->setEnabled(unlocked);
+    // While the toolbar has the "Text edit" window closed, it stays closed.
+    if (!p.TextWindowHidden.isTrue()) p.textEditWindow().textBox->setEnabled(unlocked);
+}
+
+}  // namespace kv

@@ -1,0 +1,2 @@
+#include "platform/PictureBox.h"
+#include "app/ColorSplit.h"

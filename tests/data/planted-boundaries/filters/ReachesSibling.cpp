@@ -1,0 +1,2 @@
+#include "backgrounds/gradient/GradientFrame.h"
+#include "app/CommandFrame.h"

@@ -1,0 +1,2 @@
+#include "canvas/ToolboxWindow.h"
+#include "canvas/ToolboxParts.h"
