@@ -53,7 +53,7 @@ void removeIfLeftOver(const QString& folder) {
     QDir(folder).removeRecursively();
 }
 
-void removeLeftovers(const QString& base) {
+void removeLeftoversIn(const QString& base) {
     const QStringList names = QDir(base).entryList({kPrefix + QLatin1Char('*')}, QDir::Dirs | QDir::NoSymLinks | QDir::Hidden);
     for (const QString& name : names) removeIfLeftOver(base + QLatin1Char('/') + name);
 }
@@ -81,8 +81,11 @@ PrivateFolder::PrivateFolder() {
     // Every file of the folder is written by this process: a file-size limit must make a write
     // fail, never end the program.
     std::signal(SIGXFSZ, SIG_IGN);
-    for (const QString& base : bases()) removeLeftovers(base);
     makeFresh();
+}
+
+void PrivateFolder::removeLeftovers() {
+    for (const QString& base : bases()) removeLeftoversIn(base);
 }
 
 PrivateFolder::~PrivateFolder() {

@@ -15,8 +15,7 @@ namespace kv {
 
 class PrivateFolder {
 public:
-    // Removes the folders that earlier runs of this user left behind (their lock is stale), then
-    // makes this run's folder.
+    // Makes this run's folder.
     PrivateFolder();
     // Removes the folder with everything in it, if it is still ours.
     ~PrivateFolder();
@@ -26,6 +25,10 @@ public:
     // The folder, checked and made again or replaced when needed; without a trailing separator.
     // When no folder can be made at all, the last one's name, so that what is written there fails.
     QString ready();
+
+    // Removes the folders that earlier runs of this user left behind: those whose lock is stale.
+    // Their number is not this run's to choose, so the snapshot writer does it, off the start-up.
+    void removeLeftovers();
 
     // The name of the lock file inside every such folder.
     static QString lockName();

@@ -63,7 +63,10 @@ void SnapshotWriter::setHeld(bool held) {
 }
 
 void SnapshotWriter::run() {
+    folder_.removeLeftovers();
     std::unique_lock hold(mutex_);
+    busy_ = false;
+    idle_.notify_all();
     for (;;) {
         wake_.wait(hold, [this] { return stopping_ || (!held_ && !jobs_.empty()); });
         if (stopping_) return;

@@ -1,6 +1,6 @@
 #pragma once
 // The one thread that writes the undo snapshots' files into the private folder behind the event
-// thread, in the order they were asked for, so that two writes of the same number land in order
+// thread, in the order they were asked for (after it has swept away the folders of earlier runs), so that two writes of the same number land in order
 // and a delete after a write deletes what was written. Nothing on the event thread waits for it;
 // the history collects what became of each write at its next step.
 #include <QImage>
@@ -59,7 +59,7 @@ private:
     std::condition_variable idle_;
     std::deque<Job> jobs_;
     std::vector<Result> results_;
-    bool busy_ = false;
+    bool busy_ = true;  // until the sweep of earlier runs' folders is done
     bool held_ = false;
     bool stopping_ = false;
     std::thread thread_;  // last, so it starts once everything it uses exists

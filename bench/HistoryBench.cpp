@@ -191,3 +191,17 @@ BENCHMARK(HistoryAfter1000SnapshotsLargest)->Unit(benchmark::kMillisecond)->Iter
 BENCHMARK(ReferenceLoop)->Name("ReferenceLoop/last")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
+
+namespace {
+
+// What the history adds to start-up: the leftover sweep, the private folder, its lock and the writer.
+void HistoryStartAndEnd(benchmark::State& state) {
+    for (auto _ : state) {
+        kv::PrivateFolder folder;
+        kv::UndoStates states(folder);
+        benchmark::DoNotOptimize(folder.ready());
+    }
+}
+BENCHMARK(HistoryStartAndEnd)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace

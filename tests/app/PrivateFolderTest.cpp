@@ -159,6 +159,7 @@ TEST_F(PrivateFolderTest, StartUpRemovesOnlyThisUsersFoldersWhoseLockIsStale) {
     ASSERT_TRUE(live.tryLock(0));
 
     restart();
+    settle();
 
     EXPECT_FALSE(QFileInfo::exists(base + "kelvora-dead"));
     for (const char* kept : {"kelvora-live/undo0.bmp", "other-dead/undo0.bmp", "kelvora-starting"})
