@@ -72,6 +72,7 @@ public:
     // with another copy of the program, made again when it went away, removed when the program ends.
     QString snapshotFolder() { return snapshots_.ready(); }
     UndoStates& history() { return history_; }
+    // Copy's failures to stage its picture, said once a run of them.
     FailureNotice copyFailures;
 
     // Gives each tool the pen width it starts with.

@@ -178,8 +178,13 @@ void HistoryAfter1000SnapshotsLargest(benchmark::State& state) {
     for (auto _ : state) {
         LargestTile tile;
         const double before = residentMegabytes();
-        for (int i = 0; i < 1000; ++i) edit(tile, i);
+        qint64 peak = 0;
+        for (int i = 0; i < 1000; ++i) {
+            edit(tile, i);
+            peak = std::max(peak, history(tile).memoryUsed());
+        }
         settle(tile);
+        state.counters["peak_memory_MiB"] = double(peak) / (1 << 20);
         state.counters["memory_MiB"] = double(history(tile).memoryUsed()) / (1 << 20);
         state.counters["disk_MiB"] = double(history(tile).diskUsed()) / (1 << 20);
         state.counters["resident_growth_MiB"] = residentMegabytes() - before;
@@ -194,14 +199,15 @@ BENCHMARK(ReferenceLoop)->Name("ReferenceLoop/last")->Unit(benchmark::kMicroseco
 
 namespace {
 
-// What the history adds to start-up: the leftover sweep, the private folder, its lock and the writer.
-void HistoryStartAndEnd(benchmark::State& state) {
+// The private folder with its lock and the writer made, and at the end the writer stopped (after its
+// sweep of earlier runs' folders) and the folder removed.
+void HistoryFolderAndWriterMadeAndRemoved(benchmark::State& state) {
     for (auto _ : state) {
         kv::PrivateFolder folder;
         kv::UndoStates states(folder);
         benchmark::DoNotOptimize(folder.ready());
     }
 }
-BENCHMARK(HistoryStartAndEnd)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(HistoryFolderAndWriterMadeAndRemoved)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
