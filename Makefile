@@ -2,7 +2,8 @@
 # make test  installs what is missing, builds and runs every test headless
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
-           libturbojpeg0-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils
+           libturbojpeg0-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
+           fonts-liberation desktop-file-utils
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: run test deps build bench screenshot

@@ -65,14 +65,21 @@ QImage aboutPicture() {
     return img;
 }
 
-QImage appIconPicture() {
-    QImage img = canvas(32, 32, QColor(30, 30, 70));
+QImage appIconPicture(int size) {
+    QImage img = canvas(size, size, QColor(30, 30, 70));
     QPainter p(&img);
-    drawEmblem(p, QRectF(1, 1, 30, 30));
+    // Small icons stay crisp on the pixel grid; large ones are smoothed.
+    p.setRenderHint(QPainter::Antialiasing, size > 32);
+    const double margin = size / 32.0;
+    drawEmblem(p, QRectF(margin, margin, size - 2 * margin, size - 2 * margin));
     return img;
 }
 
-QIcon appIcon() { return QIcon(QPixmap::fromImage(appIconPicture())); }
+QIcon appIcon() {
+    QIcon icon;
+    for (int size : AppIconSizes) icon.addPixmap(QPixmap::fromImage(appIconPicture(size)));
+    return icon;
+}
 
 QCursor tileCursor() {
     QImage img(32, 32, QImage::Format_ARGB32);

@@ -5,6 +5,8 @@
 // the pattern tints and the tinted merges share.
 #include <cstdint>
 
+#include "platform/Color.h"
+
 namespace kv {
 
 struct FrameState;
@@ -19,8 +21,8 @@ constexpr int GreyLevel(int red, int green, int blue) { return GreyLevelOfSum(re
 // The channel sum of a packed colour, its channels taken as SplitColor takes them: a negative colour
 // (the -1 read outside a picture) is black.
 constexpr int ChannelSum(std::int32_t color) {
-    if (color < 0) return 0;
-    return (color & 0xFF) + ((color >> 8) & 0xFF) + (color >> 16);
+    const Channels c = channelsOf(color);
+    return c.red + c.green + c.blue;
 }
 constexpr int GreyLevel(std::int32_t color) { return GreyLevelOfSum(ChannelSum(color)); }
 

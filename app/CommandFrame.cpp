@@ -24,7 +24,7 @@ void runTileCommand(const TileCommand& command) {
     step([&] { command.figure(context); });
     switch (command.close) {
         case CloseCopy::FromMaster:
-            for (int i = 1; i < 9; ++i) step([&] { p.drawWindow().tiles[i].setPicture(p.MasterTile().image()); });
+            CopyMasterIntoTiles(p.drawWindow(), step);
             break;
         case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
         case CloseCopy::None: break;

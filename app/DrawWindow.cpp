@@ -4,6 +4,7 @@
 
 #include "app/Artwork.h"
 #include "app/Program.h"
+#include "platform/Guard.h"
 #include "platform/RuntimeError.h"
 
 namespace kv {
@@ -31,6 +32,7 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
         tileView[i]->MouseDown = [this, index](int b, int s, double x, double y) { tileMouseDown(index, b, s, x, y); };
         tileView[i]->MouseMove = [this, index](int b, int s, double x, double y) { tileMouseMove(index, b, s, x, y); };
         tileView[i]->KeyDown = [this, index](int key, int s) { tileKeyDown(index, key, s); };
+        tile.onChange = [index] { program().tileInput().pictureChanged(index); };
     }
     // The master tile comes first in the tab order, so it has the focus when the window is active.
     for (int i = 1; i < 9; ++i) setTabOrder(tileView[i - 1], tileView[i]);
@@ -100,6 +102,10 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
     }
     return {std::abs(framed.width() - right) <= 2 ? right : framed.width(),
             std::abs(framed.height() - bottom) <= 2 ? bottom : framed.height()};
+}
+
+void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
+    for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image()); });
 }
 
 void PropagateTile(std::int16_t index) {

@@ -12,6 +12,8 @@
 
 namespace kv {
 
+class ResumeNext;
+
 class DrawWindow : public Form {
     Q_OBJECT
 public:
@@ -43,6 +45,9 @@ protected:
 private:
     QPoint tilePixelPosition(int index) const;
 };
+
+// Tiles 1 to 8 show the master tile's image, each copy a step that may fail on its own.
+void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step);
 
 // Makes every tile other than `index` show the image of tile `index`.
 void PropagateTile(std::int16_t index);

@@ -39,10 +39,6 @@ private:
     const QImage& source_;
 };
 
-// The image's 0xffRRGGBB and the packed 0xBBGGRR are one byte swap apart.
-inline Color colorOfPixel(QRgb pixel) { return static_cast<Color>(__builtin_bswap32(pixel) >> 8); }
-inline QRgb pixelOfColor(Color color) { return __builtin_bswap32(static_cast<std::uint32_t>(color) << 8) | 0xff000000u; }
-
 template <class Rule>
 void PixelPass(const PictureBox& source, PictureBox& destination, Rule&& rule) {
     PassImages images(source, destination);
@@ -55,14 +51,14 @@ void PixelPass(const PictureBox& source, PictureBox& destination, Rule&& rule) {
         int x = 0;
         if (in && out) {
             for (; x < writable; ++x) {
-                const Color written = rule(x, y, colorOfPixel(in[x]));
-                if (isColor(written)) out[x] = pixelOfColor(written);
+                const Color written = rule(x, y, fromQRgb(in[x]));
+                if (isColor(written)) out[x] = toQRgb(written);
             }
         }
         // What is left of the row: points outside the source, the destination, or both.
         for (; x <= width; ++x) {
-            const Color written = rule(x, y, in && x < width ? colorOfPixel(in[x]) : NoColor);
-            if (out && x < writable && isColor(written)) out[x] = pixelOfColor(written);
+            const Color written = rule(x, y, in && x < width ? fromQRgb(in[x]) : NoColor);
+            if (out && x < writable && isColor(written)) out[x] = toQRgb(written);
         }
     }
 }

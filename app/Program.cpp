@@ -56,6 +56,8 @@ PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }
 void Program::applyToolDefaults() {
     for (const ToolRow& tool : toolTable())
         if (tool.defaultWidth != 0) DrawWidths[tool.code] = tool.defaultWidth;
+    // "Options" opened before the defaults were set: it shows them, not what they replaced.
+    if (OptionsWindow* options = optionsWindow.ifLoaded()) options->layOutAgain();
 }
 
 void Program::start() { splashWindow.show(nullptr); }

@@ -47,10 +47,10 @@ void MainWindow::Form_Load() {
     step([&] { p.drawWindow().setTop(10); });
 
     p.PolylineSpacing = 3;
-    p.applyToolDefaults();
     p.SprayDotWidth = Variant(std::int16_t{2});
     p.SprayDotCount = 100;
     p.SprayRadius = Variant(std::int16_t{10});
+    p.applyToolDefaults();
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 #pragma once
-// Where the "Draw" window sends its tiles' pointer and key events: the canvas's tools, which the
+// Where the "Draw" window sends its tiles' pointer, key and picture-change events: the canvas's tools, which the
 // program wires in, so that the window itself knows no tool.
 #include <cstdint>
 
@@ -11,6 +11,8 @@ public:
     virtual void mouseDown(std::int16_t index, int button, int shift, double x, double y) = 0;
     virtual void mouseMove(std::int16_t index, int button, int shift, double x, double y) = 0;
     virtual void keyDown(std::int16_t index, int keyCode, int shift) = 0;
+    // A tile's picture was assigned.
+    virtual void pictureChanged(std::int16_t index) = 0;
 };
 
 }  // namespace kv

@@ -8,8 +8,9 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
-#include "support/ScriptedDialogs.h"
 #include "app/ToolbarKeys.h"
+#include "support/ScriptedDialogs.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -31,10 +32,7 @@ void PropagateTileLargest(benchmark::State& state) {
     kv::test::ScriptedDialogs dialogs;
     auto program = kv::makeProgram(dialogs);
     program->start();
-    program->mainWindow().toolbar->click(kv::ToolbarKey::New);
-    program->newTileDialog().widthBox->setText("3000");
-    program->newTileDialog().heightBox->setText("3000");
-    program->newTileDialog().okButton->click();
+    kv::test::newTile(*program, 3000, 3000);
     kv::PictureBox& master = program->MasterTile();
     int x = 0;
     for (auto _ : state) {

@@ -9,9 +9,10 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/ScriptedDialogs.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::bench {
 
@@ -29,14 +30,10 @@ struct LargestTile {
     std::unique_ptr<Program> program = makeProgram(dialogs);
     LargestTile() {
         program->start();
-        program->mainWindow().toolbar->click(ToolbarKey::New);
-        program->newTileDialog().widthBox->setText("3000");
-        program->newTileDialog().heightBox->setText("3000");
-        program->newTileDialog().okButton->click();
+        test::newTile(*program, 3000, 3000);
         program->toolboxWindow().firstSwatch.setBackColor(rgb(20, 40, 160));
         program->toolboxWindow().secondSwatch.setBackColor(rgb(250, 220, 90));
-        program->MasterTile().setPicture(markedPicture());
-        PropagateTile(0);
+        test::paintTile(*program, markedPicture());
     }
     ~LargestTile() {
         program.reset();

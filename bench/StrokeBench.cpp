@@ -12,8 +12,9 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
-#include "support/ScriptedDialogs.h"
 #include "app/ToolbarKeys.h"
+#include "support/ScriptedDialogs.h"
+#include "support/UserActions.h"
 
 namespace {
 
@@ -23,10 +24,7 @@ struct LargestTileProgram {
 
     LargestTileProgram() {
         program->start();
-        program->mainWindow().toolbar->click(ToolbarKey::New);
-        program->newTileDialog().widthBox->setText("3000");
-        program->newTileDialog().heightBox->setText("3000");
-        program->newTileDialog().okButton->click();
+        kv::test::newTile(*program, 3000, 3000);
         program->CurrentTool = kv::ToolDraw;
         QCoreApplication::processEvents();
     }

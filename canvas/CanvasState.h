@@ -31,6 +31,8 @@ struct CanvasState {
     std::int16_t CurrentTool = 0;
     std::int16_t ShapeStepOrCellIndex = 0;
     bool ZoomPinned = false;
+    Variant ZoomX;              // twips of the master tile, single precision
+    std::int16_t ZoomY = 0;     // twips of the master tile
     std::array<std::int16_t, 41> DrawWidths{};
     Variant SprayRadius;
     Variant SprayDotWidth;

@@ -21,26 +21,22 @@ namespace {
 // A tool's offsets count one pixel as 15 twips, whatever the screen.
 constexpr double PixelStep = 15;
 
-Color firstColour() { return program().toolboxWindow().firstSwatch.backColor(); }
-Color secondColour() { return program().toolboxWindow().secondSwatch.backColor(); }
+Color firstColor() { return program().toolboxWindow().firstSwatch.backColor(); }
+Color secondColor() { return program().toolboxWindow().secondSwatch.backColor(); }
 
 // The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
-std::optional<Color> buttonColour(int Button) {
-    if (Button == LeftButton) return firstColour();
-    if (Button == RightButton) return secondColour();
+std::optional<Color> buttonColor(int Button) {
+    if (Button == LeftButton) return firstColor();
+    if (Button == RightButton) return secondColor();
     return std::nullopt;
-}
-
-void copyMasterIntoOthers(TileEvent& e) {
-    for (int k = 1; k < 9; ++k) e.step([&] { e.form.tiles[k].setPicture(e.form.tiles[0].image()); });
 }
 
 // The segment from the pointer to the previous pointer position, both moved by `offset` twips
 // down and to the right.
-void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color colour) {
+void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color color) {
     e.step([&] {
         tile.line(e.X + offset, e.Y + offset, e.tools.LastPointX.toDouble() + offset, e.tools.LastPointY + offset,
-                  colour);
+                  color);
     });
 }
 
@@ -49,9 +45,9 @@ int channel(double value) { return static_cast<int>(std::clamp<long long>(roundH
 }  // namespace
 
 void FreehandStroke(TileEvent& e) {
-    const auto colour = buttonColour(e.Button);
-    if (!colour) return;
-    segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *colour);
+    const auto color = buttonColor(e.Button);
+    if (!color) return;
+    segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *color);
     e.step([&] { PropagateTile(e.Index); });
     e.tools.RememberLastPoint(e.step, e.X, e.Y);
 }
@@ -60,11 +56,11 @@ void PointDot(TileEvent& e) {
     Program& p = program();
     if (p.ZoomPinned) return;
     if (e.Button == LeftButton) {
-        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, firstColour()); });
+        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, firstColor()); });
         e.step([&] { PropagateTile(e.Index); });
     } else if (e.Button == RightButton) {
-        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColour()); });
-        copyMasterIntoOthers(e);
+        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColor()); });
+        CopyMasterIntoTiles(e.form, e.step);
     }
 }
 
@@ -79,7 +75,7 @@ void MultiPolylineStroke(TileEvent& e) {
     const int count = p.PolylineCount;
     for (int i = 1; i <= count; ++i) {
         const double offset = PixelStep * p.PolylineSpacing * i;
-        segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColour() : firstColour());
+        segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColor() : firstColor());
     }
     e.step([] { PropagateTile(0); });
     e.tools.RememberLastPoint(e.step, e.X, e.Y);
@@ -97,12 +93,12 @@ void GradientBrushStroke(TileEvent& e) {
     Variant lowRed, lowGreen;
     std::int16_t lowBlue = 0;
     e.step([&] {
-        SplitColor(p, firstColour());
+        SplitColor(p, firstColor());
         lowRed = p.SplitRed;
         lowBlue = p.SplitBlue;
         lowGreen = p.SplitGreen;
     });
-    e.step([&] { SplitColor(p, secondColour()); });
+    e.step([&] { SplitColor(p, secondColor()); });
     if (lowRed > p.SplitRed) std::swap(lowRed, p.SplitRed);
     if (lowGreen > p.SplitGreen) std::swap(lowGreen, p.SplitGreen);
     if (lowBlue > p.SplitBlue) std::swap(lowBlue, p.SplitBlue);
@@ -118,9 +114,9 @@ void GradientBrushStroke(TileEvent& e) {
     // is held to 0..255 rather than borrowing from its neighbour.
     for (int i = 0; i <= 14; ++i) {
         const double offset = PixelStep * i - 105;
-        const Color colour = rgb(channel(highRed - i * redStep), channel(highGreen - i * greenStep),
+        const Color color = rgb(channel(highRed - i * redStep), channel(highGreen - i * greenStep),
                                  channel(highBlue - i * blueStep));
-        segmentFromLastPoint(e, master, offset, colour);
+        segmentFromLastPoint(e, master, offset, color);
     }
     e.step([] { PropagateTile(0); });
 }
@@ -130,18 +126,18 @@ void SprayDots(TileEvent& e) {
     PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setDrawWidth(p.SprayDotWidth.toInt16()); });
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
-    const auto colour = buttonColour(e.Button);
-    if (!colour) return;
+    const auto color = buttonColor(e.Button);
+    if (!color) return;
     // Each offset is R r1 - 2R r2: from -2R to +R, densest from -R to 0.
     const double radius = p.SprayRadius.toDouble();
     const int count = p.SprayDotCount;
     for (int k = 0; k < count; ++k) {
         const double r1 = p.random.next(), r2 = p.random.next(), r3 = p.random.next(), r4 = p.random.next();
         e.step([&] {
-            master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *colour);
+            master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *color);
         });
     }
-    copyMasterIntoOthers(e);
+    CopyMasterIntoTiles(e.form, e.step);
 }
 
 }  // namespace kv

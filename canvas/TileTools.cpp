@@ -5,6 +5,7 @@
 #include "app/UndoHistory.h"
 #include "canvas/ToolTable.h"
 #include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomView.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 
@@ -24,10 +25,6 @@ void prepareTiles(DrawWindow& form, TileTools& tools, ResumeNext& step) {
 
 void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
     for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(swatch.backColor()); });
-}
-
-void copyMasterIntoOthers(DrawWindow& form, ResumeNext& step) {
-    for (int k = 1; k < 9; ++k) step([&] { form.tiles[k].setPicture(form.tiles[0].image()); });
 }
 
 // The marker sits in the master tile at the pointer's place within whichever tile it is over.
@@ -66,7 +63,7 @@ void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double 
             TileEvent e{form, *this, step, Index, Button, X, Y};
             step([&] { tool->press(e); });
         }
-        if (Button != 0) copyMasterIntoOthers(form, step);
+        if (Button != 0) CopyMasterIntoTiles(form, step);
     }
     p.IgnoreNextCanvasMouse = false;
 }
@@ -81,12 +78,19 @@ void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double 
             TileEvent e{form, *this, step, Index, Button, X, Y};
             step([&] { tool->move(e); });
         }
-        if (Button != 0) copyMasterIntoOthers(form, step);
+        if (Button != 0) CopyMasterIntoTiles(form, step);
         placePointerMarker(form, step, X, Y);
+        step([&] { LiveZoom(p, X, Y); });
     }
     p.IgnoreNextCanvasMouse = false;
     // Also after an ignored move: the next stroke joins on from here.
     RememberLastPoint(step, X, Y);
+}
+
+// Every copy of the master tile shows the same view, so one redraw a copy is enough: a copy into
+// the other eight tiles assigns tile 1 first, and one from another tile assigns the master itself.
+void TileTools::pictureChanged(std::int16_t index) {
+    if (index <= 1) ZoomFollowTileChange(program());
 }
 
 void TileTools::keyDown(std::int16_t, int KeyCode, int) {

@@ -17,6 +17,7 @@ public:
     void mouseDown(std::int16_t index, int button, int shift, double x, double y) override;
     void mouseMove(std::int16_t index, int button, int shift, double x, double y) override;
     void keyDown(std::int16_t index, int keyCode, int shift) override;
+    void pictureChanged(std::int16_t index) override;
 
     // Where the pointer was at the previous event, in twips; Y is kept as a 16-bit integer, and a
     // value that does not fit leaves it as it was.

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "canvas/ZoomView.h"
 #include "platform/PictureBox.h"
 
 namespace kv {
@@ -22,7 +23,7 @@ const std::array<ToolRow, 16> Tools{{
     {ToolGetColor, 13, PickTileColorOnPress, PickTileColorOnMove, 0, KeepFillStyle, true, None, paintColorPick},
     {ToolText, 16, nullptr, nullptr, 0, KeepFillStyle, true, None, paintText},
     {ToolSpray, 22, SprayDots, SprayDots, 0, KeepFillStyle, true, Spray, paintSpray},
-    {ToolZoom, 53, nullptr, nullptr, 0, KeepFillStyle, true, PenWidth, paintZoom},
+    {ToolZoom, 53, ZoomPress, nullptr, 0, KeepFillStyle, true, PenWidth, paintZoom},
     {ToolMultiPolyline, 56, MultiPolylineStroke, MultiPolylineStroke, 1, KeepFillStyle, true, Polyline,
      paintMultiPolyline},
     {ToolCircleKeepFill, 70, nullptr, nullptr, 0, KeepFillStyle, false, None, paintRectangle},

@@ -41,7 +41,7 @@ LineControl* separator(QWidget* parent, double x, Color color) {
 }  // namespace
 
 ToolboxWindow::ToolboxWindow()
-    : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), colourDialog(program().dialogs) {
+    : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), colorDialog(program().dialogs) {
     // Frames and the covered text box first, so that the buttons lie above them.
     toolsFrame = frame(this, QStringLiteral("Tools"), 1080, 1335);
     backgroundsFrame = frame(this, QStringLiteral("Backgrounds"), 2400, 4695);
@@ -49,7 +49,7 @@ ToolboxWindow::ToolboxWindow()
     coveredTextBox = makeControl<TextBox>(this, 2880, 1560, 255, 285);
     coveredTextBox->setText(QStringLiteral("Text2"));
 
-    buildColourSelection();
+    buildColorSelection();
     buildMergeAndPatternControls();
     buildButtons();
 
@@ -62,7 +62,7 @@ ToolboxWindow::ToolboxWindow()
     lockTimer->Tick = [this] { lockTimerTick(); };
 }
 
-void ToolboxWindow::buildColourSelection() {
+void ToolboxWindow::buildColorSelection() {
     paletteView = placeBox(this, paletteBox, 190, 120, 855, 1695);
     paletteBox.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
     paletteBox.paintPicture(paletteChart(), 0, 0);
@@ -95,7 +95,7 @@ void ToolboxWindow::buildColourSelection() {
     firstSwatchView->Click = [this] { firstSwatchClick(); };
     secondSwatchView->Click = [this] { secondSwatchClick(); };
     swapButtonView->Click = [this] { swapClick(); };
-    colourDialog.CancelError = true;
+    colorDialog.CancelError = true;
 }
 
 void ToolboxWindow::buildMergeAndPatternControls() {

@@ -54,7 +54,7 @@ public:
     PictureBoxView* hoverSwatchView;
     PictureBoxView* swapButtonView;
     PictureBoxView* swapHolderView;
-    CommonDialog colourDialog;
+    CommonDialog colorDialog;
 
     Frame* toolsFrame;
     Frame* backgroundsFrame;
@@ -83,12 +83,12 @@ public:
     Timer* lockTimer;
 
 private:
-    void buildColourSelection();
+    void buildColorSelection();
     void buildButtons();
     void wireButton(CommandButton& button, int number);
     void buildMergeAndPatternControls();
     void pickFromPalette(const Label& area, int Button, double X, double Y);
-    void chooseSwatchColour(PictureBox& swatch);
+    void chooseSwatchColor(PictureBox& swatch);
 };
 
 }  // namespace kv

@@ -27,18 +27,18 @@ void ToolboxWindow::pickFromPalette(const Label& area, int Button, double X, dou
     step([&] { hoverSwatch.setBackColor(paletteBox.point(boxX, boxY)); });
 }
 
-void ToolboxWindow::firstSwatchClick() { chooseSwatchColour(firstSwatch); }
-void ToolboxWindow::secondSwatchClick() { chooseSwatchColour(secondSwatch); }
+void ToolboxWindow::firstSwatchClick() { chooseSwatchColor(firstSwatch); }
+void ToolboxWindow::secondSwatchClick() { chooseSwatchColor(secondSwatch); }
 
-void ToolboxWindow::chooseSwatchColour(PictureBox& swatch) {
+void ToolboxWindow::chooseSwatchColor(PictureBox& swatch) {
     try {
-        colourDialog.ShowColor();
+        colorDialog.ShowColor();
     } catch (const RuntimeError& e) {
         // Cancel keeps the swatch as it was.
         if (e.number() == ErrCancel) return;
         throw;
     }
-    swatch.setBackColor(colourDialog.ColorValue);
+    swatch.setBackColor(colorDialog.ColorValue);
 }
 
 void ToolboxWindow::swapClick() {

@@ -1,6 +1,7 @@
 // The Toolbox's tool buttons and the timer that locks them while a two-step action is pending.
 #include "app/DrawWindow.h"
 #include "app/Program.h"
+#include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
 #include "canvas/ToolTable.h"
 #include "canvas/ToolboxWindow.h"
@@ -12,6 +13,8 @@ void ToolboxWindow::chooseTool(const ToolRow& tool) {
     p.CurrentTool = tool.code;
     if (tool.fillStyle != KeepFillStyle)
         for (PictureBox& tile : p.drawWindow().tiles) tile.setFillStyle(tool.fillStyle);
+    // "Options" shows the rows of the tool chosen; closed, it lays them out when it opens.
+    if (OptionsWindow* options = p.optionsWindow.ifLoaded()) options->layOut();
 }
 
 void ToolboxWindow::lockTimerTick() {

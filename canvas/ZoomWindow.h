@@ -1,6 +1,14 @@
 #pragma once
-// The "Zoom" window: a magnified view of the tile around the zoom point.
+// The "Zoom" window: a magnified block of 20 x 20 pixels of the master tile around the zoom point,
+// with the pointer's position under it, eight buttons that pan a pinned point and a centre button
+// that stamps a dot there.
+#include <array>
+
+#include "platform/Controls.h"
 #include "platform/Form.h"
+#include "platform/Overlays.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureBoxView.h"
 
 namespace kv {
 
@@ -8,6 +16,25 @@ class ZoomWindow : public Form {
     Q_OBJECT
 public:
     ZoomWindow();
+    void Form_Load() override;
+
+    // The directions of the pan buttons, by their index.
+    enum class Pan { Up, Right, Down, Left, UpRight, DownRight, DownLeft, UpLeft };
+
+    // The window's own surface, which the view's dots are drawn on; nothing clears it.
+    PictureBox surface;
+    PictureBoxView* surfaceView;
+    std::array<CommandButton*, 8> panButtons{};
+    CommandButton* stampButton;
+    LineControl* crossVertical;
+    LineControl* crossHorizontal;
+    Label* positionCaption;
+    Label* position;
+
+    void stampClick();
+    void panClick(int index);
+    // The centre and pan buttons can be clicked only while the zoom point is pinned.
+    void followPin();
 };
 
 }  // namespace kv

@@ -15,7 +15,7 @@ constexpr int DotWidth = 8;
 // Every third pixel of every third row, drawn again as an 8-pixel dot of its colour. The last row
 // and column of dots may sit just past the picture, where the colour read is -1 and the dot draws
 // nothing.
-void Command55_Click(FigureContext& context) {
+void enlargeDots(FigureContext& context) {
     PictureBox& master = context.master;
     PictureBox& scratch = context.scratch;
     master.setScaleMode(ScaleMode::Pixels);
@@ -32,10 +32,6 @@ void Command55_Click(FigureContext& context) {
     }
 }
 
-struct Channels {
-    int red = 0, green = 0, blue = 0;
-};
-
 // The master tile's pixels as the blur samples them: a point outside the picture counts as black.
 class Samples {
 public:
@@ -43,8 +39,7 @@ public:
         : image_(image), bits_(image.constBits()), stride_(image.bytesPerLine()) {}
     Channels at(int x, int y) const {
         if (x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return {};
-        const QRgb c = reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x];
-        return {qRed(c), qGreen(c), qBlue(c)};
+        return channelsOf(fromQRgb(reinterpret_cast<const QRgb*>(bits_ + y * stride_)[x]));
     }
 
 private:
@@ -59,7 +54,7 @@ int meanOfFive(int sum) { return (sum + 2) / 5; }
 // Each pixel becomes the mean of itself and its four neighbours, a neighbour outside the picture
 // counting as black, so the left, top and right edges darken. The bottom row takes itself for its
 // lower neighbour, except on a tile one pixel high.
-void Command54_Click(FigureContext& context) {
+void blur(FigureContext& context) {
     PictureBox& master = context.master;
     PictureBox& scratch = context.scratch;
     master.setScaleMode(ScaleMode::Pixels);
@@ -91,8 +86,8 @@ void Command54_Click(FigureContext& context) {
 }  // namespace
 
 void registerDotsAndBlur(ToolboxCommands& commands) {
-    registerTileCommand(commands, 55, {Command55_Click, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
-    registerTileCommand(commands, 54, {Command54_Click, Snapshot::None, CloseCopy::FromScratch}, samplePicture());
+    registerTileCommand(commands, 55, {enlargeDots, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
+    registerTileCommand(commands, 54, {blur, Snapshot::None, CloseCopy::FromScratch}, samplePicture());
 }
 
 }  // namespace kv

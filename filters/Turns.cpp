@@ -44,28 +44,28 @@ void copyMirrored(FigureContext& context, double dx, double dw, double sx, doubl
     context.scratch.paintPictureIn(ScaleMode::Pixels, master.image(), dx, 0, dw, h, sx, sy, sw, sh);
 }
 
-void Command64_Click(FigureContext& context) { quarterTurn(context, Turn::Left); }
+void rotateLeft90(FigureContext& context) { quarterTurn(context, Turn::Left); }
 
-void Command65_Click(FigureContext& context) { quarterTurn(context, Turn::Right); }
+void rotateRight90(FigureContext& context) { quarterTurn(context, Turn::Right); }
 
-void Command60_Click(FigureContext& context) {
+void rotateLeft180(FigureContext& context) {
     const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
     copyMirrored(context, 0, w, w, h, -w, -h);
 }
 
-void Command62_Click(FigureContext& context) {
-    Command60_Click(context);
+void rotateRight180(FigureContext& context) {
+    rotateLeft180(context);
     context.scratch.setScaleMode(ScaleMode::Twips);
 }
 
 // Mirror V: top to bottom.
-void Command63_Click(FigureContext& context) {
+void mirrorV(FigureContext& context) {
     const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
     copyMirrored(context, w, -w, w, h, -w, -h);
 }
 
 // Mirror H: left to right.
-void Command61_Click(FigureContext& context) {
+void mirrorH(FigureContext& context) {
     const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
     copyMirrored(context, 0, w, w, 0, -w, h);
 }
@@ -77,12 +77,12 @@ void registerTurn(ToolboxCommands& commands, int button, Figure figure) {
 }  // namespace
 
 void registerTurns(ToolboxCommands& commands) {
-    registerTurn(commands, 64, Command64_Click);
-    registerTurn(commands, 65, Command65_Click);
-    registerTurn(commands, 60, Command60_Click);
-    registerTurn(commands, 62, Command62_Click);
-    registerTurn(commands, 63, Command63_Click);
-    registerTurn(commands, 61, Command61_Click);
+    registerTurn(commands, 64, rotateLeft90);
+    registerTurn(commands, 65, rotateRight90);
+    registerTurn(commands, 60, rotateLeft180);
+    registerTurn(commands, 62, rotateRight180);
+    registerTurn(commands, 63, mirrorV);
+    registerTurn(commands, 61, mirrorH);
 }
 
 }  // namespace kv

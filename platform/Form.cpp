@@ -3,7 +3,9 @@
 #include <QCloseEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPixmap>
 
+#include "platform/ControlFont.h"
 #include "platform/Controls.h"
 #include "platform/RuntimeError.h"
 
@@ -11,13 +13,23 @@ namespace kv {
 
 namespace {
 
+// A sub-window draws its close button only together with the system menu, so a closable frame
+// asks for both.
 Qt::WindowFlags subWindowFlags(const FormDesign& d) {
     Qt::WindowFlags f = Qt::SubWindow | Qt::CustomizeWindowHint;
     if (d.border == BorderStyle::None) return f | Qt::FramelessWindowHint;
     f |= Qt::WindowTitleHint;
-    if (d.closable) f |= Qt::WindowCloseButtonHint;
+    if (d.closable) f |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (d.border == BorderStyle::Sizable) f |= Qt::WindowMinMaxButtonsHint;
     return f;
+}
+
+// Where the title bar shows a system menu, a window without an icon of its own shows this rather
+// than the style's or the program's.
+QIcon noIcon() {
+    QPixmap blank(16, 16);
+    blank.fill(Qt::transparent);
+    return QIcon(blank);
 }
 
 }  // namespace
@@ -34,6 +46,7 @@ QSizeF Form::frameAllowance(BorderStyle style) {
 
 Form::Form(const FormDesign& design) : QWidget(nullptr), design_(design) {
     setWindowTitle(design.caption);
+    setFont(controlFont());
     const QSizeF frame = frameAllowance(design.border);
     width_ = design.clientWidth + frame.width();
     height_ = design.clientHeight + frame.height();
@@ -104,6 +117,7 @@ void Form::showIn(QMdiArea* area) {
         QMdiSubWindow* sub = area->addSubWindow(this, subWindowFlags(design_));
         sub->setAttribute(Qt::WA_DeleteOnClose, false);
         sub->setWindowTitle(design_.caption);
+        sub->setWindowIcon(testAttribute(Qt::WA_SetWindowIcon) ? windowIcon() : noIcon());
         sub->installEventFilter(this);
         sub_ = sub;
         relayout();

@@ -28,15 +28,19 @@ void BandedGradient(BandLines lines, FigureContext& context) {
                  blue = change(high.blue, low.blue);
     const bool horizontal = lines == BandLines::Horizontal;
     const int last = static_cast<int>(horizontal ? tile.scaleHeight() : tile.scaleWidth());
+    // The surface's 2-pixel pen covers the row before its line and the line's own row. Each band line
+    // is meant to own its row and lend the next one, which the following line then takes back, so
+    // the line at `at` is laid one row (column) further on: row `at` ends up showing line `at`.
+    constexpr int lent = 1;
     int step = 0;
     for (int at = 0; at <= last; ++at) {
         ++step;
-        const Color colour =
+        const Color color =
             rgb(ramp(high.red, step, red), ramp(high.green, step, green), ramp(high.blue, step, blue));
         if (horizontal)
-            tile.line(-10, at, tile.scaleWidth() + 10, at, colour);
+            tile.line(-10, at + lent, tile.scaleWidth() + 10, at + lent, color);
         else
-            tile.line(at, -10, at, tile.scaleHeight() + 10, colour);
+            tile.line(at + lent, -10, at + lent, tile.scaleHeight() + 10, color);
         if (step == length) step = 0;
     }
 }

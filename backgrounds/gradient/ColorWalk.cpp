@@ -14,17 +14,13 @@ void stepChannel(int& x, int target, double height) {
 
 }  // namespace
 
-Channels channelsOf(Color color) { return {redOf(color), greenOf(color), blueOf(color)}; }
-
-Color packed(const Channels& c) { return rgb(c.red, c.green, c.blue); }
-
-void StepTowardTarget(Channels& colour, const Channels& target, double scaleHeight) {
+void StepTowardTarget(Channels& color, const Channels& target, double scaleHeight) {
     const double height = static_cast<float>(scaleHeight);
     if (height == 0) return;
-    stepChannel(colour.red, target.red, height);
-    stepChannel(colour.green, target.green, height);
-    stepChannel(colour.blue, target.blue, height);
-    for (int* channel : {&colour.red, &colour.green, &colour.blue}) *channel = std::clamp(*channel, 0, 255);
+    stepChannel(color.red, target.red, height);
+    stepChannel(color.green, target.green, height);
+    stepChannel(color.blue, target.blue, height);
+    for (int* channel : {&color.red, &color.green, &color.blue}) *channel = std::clamp(*channel, 0, 255);
 }
 
 int BandStep(double scaleHeight, BandForm form) {

@@ -5,17 +5,10 @@
 
 namespace kv {
 
-struct Channels {
-    int red = 0, green = 0, blue = 0;
-};
-
-Channels channelsOf(Color color);
-Color packed(const Channels& channels);
-
 // Moves every channel 1/scaleHeight of its remaining distance toward the target, rounded half to
 // even, so a channel that starts off its target comes to rest short of it. A height of 0 leaves the
 // colour as it is.
-void StepTowardTarget(Channels& colour, const Channels& target, double scaleHeight);
+void StepTowardTarget(Channels& color, const Channels& target, double scaleHeight);
 
 enum class BandForm { ScaleHeight, ScaleHeightLessFive };
 // The height (or the height less 5) rounded half to even, in whole hundreds.

@@ -20,10 +20,10 @@ void centredCircle(const GradientPass& pass);
 void centredSquare(const GradientPass& pass);
 
 // The outline |x - cx| + |y - cy| = size around the tile's centre, as four segments.
-void DiamondOutline(PictureBox& tile, int size, Color colour);
+void DiamondOutline(PictureBox& tile, int size, Color color);
 // Four rays from the centre to points `step` in from each corner along both axes; past half the
 // tile they point away from their own corner.
-void CornerRays(PictureBox& tile, int step, Color colour);
+void CornerRays(PictureBox& tile, int step, Color color);
 void diamond(const GradientPass& pass);
 void diamondWithCornerRays(const GradientPass& pass);
 

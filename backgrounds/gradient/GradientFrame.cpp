@@ -33,7 +33,7 @@ void GradientFrame(const GradientRow& row, FigureContext& context) {
     PictureBox& tile = context.master;
     tile.setScaleMode(ScaleMode::Points);
     tile.setDrawWidth(row.pen);
-    Channels colour = channelsOf(context.first);
+    Channels color = channelsOf(context.first);
     const Channels target = channelsOf(context.second);
     // Whoever reads the shared channels next finds the target there, as after the colour split.
     context.splitColor(context.second);
@@ -47,9 +47,9 @@ void GradientFrame(const GradientRow& row, FigureContext& context) {
         }
         position += 1;
         if (passesTheTile(row.exit, position, tile)) break;
-        if ((pass - 1) % row.drawEvery == 0) row.figure({tile, position, bandStep, packed(colour)});
+        if ((pass - 1) % row.drawEvery == 0) row.figure({tile, position, bandStep, packed(color)});
         position += bandStep;
-        StepTowardTarget(colour, target, tile.scaleHeight());
+        StepTowardTarget(color, target, tile.scaleHeight());
     }
 }
 

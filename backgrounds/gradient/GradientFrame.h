@@ -15,7 +15,7 @@ struct GradientPass {
     PictureBox& tile;
     int position;
     int bandStep;
-    Color colour;
+    Color color;
 };
 using GradientFigure = void (*)(const GradientPass&);
 

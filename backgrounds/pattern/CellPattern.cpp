@@ -12,20 +12,20 @@ void pointsAndThinPen(PictureBox& tile) {
 
 }  // namespace
 
-void cellBox(PictureBox& tile, int col, int row, Color colour) {
+void cellBox(PictureBox& tile, int col, int row, Color color) {
     const float w = static_cast<float>(tile.scaleWidth()), h = static_cast<float>(tile.scaleHeight());
     const float x = col * w / 8, y = row * h / 8;
-    tile.line(x, y, x + w / 8, y + h / 8, colour, LineFilledBox);
+    tile.line(x, y, x + w / 8, y + h / 8, color, LineFilledBox);
 }
 
-void cellDisc(PictureBox& tile, int col, int row, Color colour) {
+void cellDisc(PictureBox& tile, int col, int row, Color color) {
     const float w = static_cast<float>(tile.scaleWidth());
     const float radius = w / 8 / 2;
-    tile.setFillColor(colour);
-    tile.circle(col * w / 8 - 10 + radius, row * w / 8 + radius, radius, colour);
+    tile.setFillColor(color);
+    tile.circle(col * w / 8 - 10 + radius, row * w / 8 + radius, radius, color);
 }
 
-TileCommand twoColourCheckerboard(bool discs) {
+TileCommand twoColorCheckerboard(bool discs) {
     return {[discs](FigureContext& context) {
         PictureBox& tile = context.master;
         pointsAndThinPen(tile);
@@ -42,7 +42,7 @@ TileCommand twoColourCheckerboard(bool discs) {
     }};
 }
 
-TileCommand oneColourCheckerboard() {
+TileCommand oneColorCheckerboard() {
     return {[](FigureContext& context) {
         pointsAndThinPen(context.master);
         context.splitColor(context.first);
@@ -52,7 +52,7 @@ TileCommand oneColourCheckerboard() {
     }};
 }
 
-TileCommand oneColourPolkaDots() {
+TileCommand oneColorPolkaDots() {
     return {[](FigureContext& context) {
         pointsAndThinPen(context.master);
         context.master.setFillStyle(FillSolid);

@@ -20,15 +20,15 @@ void alternatingCells(PaintCell&& paint) {
 }
 
 // The cell's box, filled with `colour` whatever the fill style.
-void cellBox(PictureBox& tile, int col, int row, Color colour);
+void cellBox(PictureBox& tile, int col, int row, Color color);
 // A solid disc of radius ScaleWidth / 16 on a square lattice of pitch ScaleWidth / 8, its centre
 // 10 points left of the cell's centre; it leaves the tile's FillColor at `colour`.
-void cellDisc(PictureBox& tile, int col, int row, Color colour);
+void cellDisc(PictureBox& tile, int col, int row, Color color);
 
 // The two-colour board (with the other colour's disc after every box when `discs`), and the
 // one-colour board of boxes or discs on the "on" cells only.
-TileCommand twoColourCheckerboard(bool discs);
-TileCommand oneColourCheckerboard();
-TileCommand oneColourPolkaDots();
+TileCommand twoColorCheckerboard(bool discs);
+TileCommand oneColorCheckerboard();
+TileCommand oneColorPolkaDots();
 
 }  // namespace kv

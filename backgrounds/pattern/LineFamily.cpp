@@ -27,10 +27,10 @@ void drawLineFamily(const LineFamily& family, FigureContext& context) {
     const float w = static_cast<float>(tile.scaleWidth());
     const float h = static_cast<float>(tile.scaleHeight());
     const auto drawStep = [&](double i) {
-        for (std::size_t k = 0; k < family.colours.size(); ++k) {
+        for (std::size_t k = 0; k < family.colors.size(); ++k) {
             const QLineF line = family.ends(4 * i + family.offsetSign * double(k), w, h);
-            const Color colour = family.colours[k] == Swatch::First ? context.first : context.second;
-            tile.line(line.x1(), line.y1(), line.x2(), line.y2(), colour, LineSegment);
+            const Color color = family.colors[k] == Swatch::First ? context.first : context.second;
+            tile.line(line.x1(), line.y1(), line.x2(), line.y2(), color, LineSegment);
         }
     };
     for (CounterRun run : family.passes) {

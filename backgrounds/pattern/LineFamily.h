@@ -24,7 +24,7 @@ struct LineFamily {
     LineEnds ends;
     LineBound bound;
     int offsetSign;  // +1: t = 4i + k; -1: t = 4i - k
-    std::vector<Swatch> colours;
+    std::vector<Swatch> colors;
     std::vector<CounterRun> passes = {CounterRun::Rising};
 };
 

@@ -45,10 +45,10 @@ constexpr int PictureSpecks = 60;
 void registerPatternCommands(ToolboxCommands& commands) {
     for (const LineButton& b : lineButtons) registerTileCommand(commands, b.button, lineFamilyCommand(b.family));
     registerTileCommand(commands, 3, plainFill());
-    registerTileCommand(commands, 30, twoColourCheckerboard(false));
-    registerTileCommand(commands, 31, twoColourCheckerboard(true));
-    registerTileCommand(commands, 49, oneColourCheckerboard());
-    registerTileCommand(commands, 50, oneColourPolkaDots());
+    registerTileCommand(commands, 30, twoColorCheckerboard(false));
+    registerTileCommand(commands, 31, twoColorCheckerboard(true));
+    registerTileCommand(commands, 49, oneColorCheckerboard());
+    registerTileCommand(commands, 50, oneColorPolkaDots());
     commands.add(
         52, [] { runTileCommand(randomSpecks(TileSpecks)); }, [] { return commandPicture(randomSpecks(PictureSpecks)); });
     commands.add(40, askRandomDots, [] { return commandPicture(randomDots(PictureDots)); });

@@ -6,11 +6,12 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -31,8 +32,7 @@ class History : public ProgramTest {
     void paint(Color c) {
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
         solid.fill(toQRgb(c));
-        prog->MasterTile().setPicture(solid);
-        PropagateTile(0);
+        paintTile(*prog, solid);
     }
     Color shown() { return prog->MasterTile().pixel(0, 0); }
     UndoStates& history() { return prog->history(); }
@@ -137,10 +137,7 @@ TEST_F(History, AChangeWithoutSnapshotAtTheNewestStateIsWhatUndoSaves) {
 
 TEST_F(History, UndoAfterNewShowsTheOldPixelsAtTheNewSize) {
     edit(red);
-    bar().click(ToolbarKey::New);
-    prog->newTileDialog().widthBox->setText("3000");
-    prog->newTileDialog().heightBox->setText("150");
-    prog->newTileDialog().okButton->click();
+    newTile(*prog, 3000, 150);
     EXPECT_TRUE(at(2, 2));
     undo();
     EXPECT_TRUE(at(1, 2));

@@ -7,7 +7,11 @@
 #include "app/AboutBox.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "canvas/OptionsWindow.h"
+#include "canvas/TextEditWindow.h"
 #include "canvas/ToolboxWindow.h"
+#include "canvas/ZoomWindow.h"
 #include "support/TestProgram.h"
 #include "app/ToolbarKeys.h"
 
@@ -56,16 +60,53 @@ TEST_F(MainWindow, ClosingTheFrameAsksAndEndsOnlyOnYes) {
     EXPECT_EQ(endCalls, 1);
 }
 
-TEST_F(MainWindow, DrawAndToolboxHaveNoCloseBox) {
+// Whether any pixel of the icon's 16 x 16 picture can be seen.
+bool iconShows(const QIcon& icon) {
+    const QImage picture = icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            if (qAlpha(picture.pixel(x, y)) != 0) return true;
+    return false;
+}
+
+TEST_F(MainWindow, EveryChildWindowHasTheCloseBoxAndIconOfItsDesign) {
     startUp();
-    for (QWidget* w : {static_cast<QWidget*>(&prog->drawWindow()), static_cast<QWidget*>(&prog->toolboxWindow())}) {
-        QWidget* frame = w->parentWidget();
-        ASSERT_TRUE(qobject_cast<QMdiSubWindow*>(frame));
-        EXPECT_FALSE(frame->windowFlags() & Qt::WindowCloseButtonHint);
-        frame->close();
+    prog->mainWindow().toolbar->click(ToolbarKey::New);
+    prog->mainWindow().toolbar->click(ToolbarKey::About);
+    struct Case {
+        Form* window;
+        bool closeBox;
+        bool icon;
+    };
+    const Case cases[] = {
+        {&prog->drawWindow(), false, false}, {&prog->toolboxWindow(), false, false}, {&prog->newTileDialog(), true, true},
+        {&prog->zoomWindow(), true, false},  {&prog->aboutBox(), true, false},  {&prog->optionsWindow(), true, false},
+        {&prog->textEditWindow(), true, false},
+    };
+    for (const Case& c : cases) {
+        auto* frame = qobject_cast<QMdiSubWindow*>(c.window->frameWidget());
+        ASSERT_TRUE(frame) << c.window->caption().toStdString();
+        const Qt::WindowFlags flags = frame->windowFlags();
+        const std::string name = c.window->caption().toStdString();
+        EXPECT_TRUE(flags & Qt::WindowTitleHint) << name;
+        // The sub-window draws a close button only when it also has the system menu.
+        EXPECT_EQ(bool(flags & Qt::WindowCloseButtonHint), c.closeBox) << name;
+        EXPECT_EQ(bool(flags & Qt::WindowSystemMenuHint), c.closeBox) << name;
+        // None of these windows can be resized, so none offers to minimise or maximise.
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)) << name;
+        EXPECT_EQ(iconShows(frame->windowIcon()), c.icon) << name;
     }
+    // The close box unloads the window; a frame without one stays.
+    for (QWidget* frame : {prog->drawWindow().frameWidget(), prog->toolboxWindow().frameWidget(), prog->zoomWindow().frameWidget()})
+        frame->close();
     EXPECT_TRUE(prog->drawWindow.loaded());
     EXPECT_TRUE(prog->toolboxWindow.loaded());
+    EXPECT_FALSE(prog->zoomWindow.loaded());
+}
+
+TEST_F(MainWindow, OffersItsIconInEveryDesktopSize) {
+    const QList<QSize> sizes = prog->mainWindow().windowIcon().availableSizes();
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 // The real binary, on a private X screen: its main window appears.

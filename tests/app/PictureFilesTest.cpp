@@ -3,15 +3,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
+#include <map>
+#include <vector>
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/PictureFiles.h"
+#include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -95,9 +99,8 @@ class PictureFiles : public ProgramTest {
     }
     // A tile that is not plain white, so every comparison sees real pixels.
     void paintTile() {
-        prog->MasterTile().setPicture(
-            quarters(122, 122, {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200), qRgb(240, 240, 20)}));
-        PropagateTile(0);
+        test::paintTile(*prog, quarters(122, 122, {qRgb(200, 30, 30), qRgb(30, 200, 30), qRgb(30, 30, 200),
+                                                   qRgb(240, 240, 20)}));
     }
     // True when the tile shows `picture` from its top-left corner, kept whole as its picture.
     ::testing::AssertionResult showsWhole(const QImage& picture) {
@@ -362,6 +365,61 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     bar.click(ToolbarKey::CopyImage);
     for (const QString& n : names) EXPECT_EQ(readAll(n), "mine: " + n.toUtf8()) << n.toStdString();
     EXPECT_TRUE(isJpeg(readAll("out.jpg")));
+}
+
+namespace {
+
+// The quantisation tables of a JPEG file by their number, each as the file stores it: 64 steps in
+// zig-zag order.
+std::map<int, std::vector<int>> quantisationTables(const QByteArray& jpeg) {
+    std::map<int, std::vector<int>> tables;
+    auto byte = [&](qsizetype at) { return at < jpeg.size() ? int(quint8(jpeg[at])) : 0; };
+    for (qsizetype at = 2; at + 4 <= jpeg.size() && byte(at) == 0xFF && byte(at + 1) != 0xDA;) {
+        const int marker = byte(at + 1), length = byte(at + 2) << 8 | byte(at + 3);
+        for (qsizetype t = at + 4; marker == 0xDB && t < at + 2 + length;) {
+            const int precision = byte(t) >> 4, number = byte(t) & 0x0F;
+            std::vector<int>& table = tables[number];
+            for (int k = 0; k < 64; ++k)
+                table.push_back(precision ? byte(t + 1 + 2 * k) << 8 | byte(t + 2 + 2 * k) : byte(t + 1 + k));
+            t += 1 + 64 * (precision ? 2 : 1);
+        }
+        at += 2 + length;
+    }
+    return tables;
+}
+
+// The example tables of the JPEG standard (luminance, chrominance) scaled for a quality of 50 or
+// more as the IJG library scales them, in zig-zag order.
+std::vector<int> scaledTable(int number, int quality) {
+    static const int luminance[64] = {
+        16, 11, 10, 16, 24,  40,  51,  61,  12, 12, 14, 19, 26,  58,  60,  55,
+        14, 13, 16, 24, 40,  57,  69,  56,  14, 17, 22, 29, 51,  87,  80,  62,
+        18, 22, 37, 56, 68,  109, 103, 77,  24, 35, 55, 64, 81,  104, 113, 92,
+        49, 64, 78, 87, 103, 121, 120, 101, 72, 92, 95, 98, 112, 100, 103, 99};
+    static const int chrominance[64] = {
+        17, 18, 24, 47, 99, 99, 99, 99, 18, 21, 26, 66, 99, 99, 99, 99, 24, 26, 56, 99, 99, 99,
+        99, 99, 47, 66, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99,
+        99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99, 99};
+    static const int zigZag[64] = {0,  1,  8,  16, 9,  2,  3,  10, 17, 24, 32, 25, 18, 11, 4,  5,
+                                   12, 19, 26, 33, 40, 48, 41, 34, 27, 20, 13, 6,  7,  14, 21, 28,
+                                   35, 42, 49, 56, 57, 50, 43, 36, 29, 22, 15, 23, 30, 37, 44, 51,
+                                   58, 59, 52, 45, 38, 31, 39, 46, 53, 60, 61, 54, 47, 55, 62, 63};
+    const int scale = 200 - 2 * quality;
+    std::vector<int> table;
+    for (const int at : zigZag)
+        table.push_back(std::clamp(((number == 0 ? luminance : chrominance)[at] * scale + 50) / 100, 1, 255));
+    return table;
+}
+
+}  // namespace
+
+TEST_F(PictureFiles, SavesTheJpegWithTheQuantisationOfQualitySeventyFive) {
+    paintTile();
+    save("q.jpg", 1);
+    const std::map<int, std::vector<int>> tables = quantisationTables(readAll("q.jpg"));
+    ASSERT_EQ(tables.size(), 2u);
+    EXPECT_EQ(tables.at(0), scaledTable(0, 75));
+    EXPECT_EQ(tables.at(1), scaledTable(1, 75));
 }
 
 }  // namespace kv::test

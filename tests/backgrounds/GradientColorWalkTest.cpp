@@ -9,14 +9,14 @@ namespace {
 
 // The grey level after each step from black toward white.
 std::vector<int> walkFromBlack(double scaleHeight, int steps) {
-    Channels colour;
+    Channels color;
     const Channels white = channelsOf(0xFFFFFF);
-    std::vector<int> levels{colour.red};
+    std::vector<int> levels{color.red};
     for (int i = 0; i < steps; ++i) {
-        StepTowardTarget(colour, white, scaleHeight);
-        EXPECT_EQ(colour.green, colour.red);
-        EXPECT_EQ(colour.blue, colour.red);
-        levels.push_back(colour.red);
+        StepTowardTarget(color, white, scaleHeight);
+        EXPECT_EQ(color.green, color.red);
+        EXPECT_EQ(color.blue, color.red);
+        levels.push_back(color.red);
     }
     return levels;
 }
@@ -48,18 +48,18 @@ TEST(ColorWalk, BlackTowardWhiteOnEveryTileHeight) {
 }
 
 TEST(ColorWalk, WalksDownByTheSameRuleAndLeavesChannelsAtTheirTarget) {
-    Channels colour = channelsOf(rgb(255, 77, 0));
+    Channels color = channelsOf(rgb(255, 77, 0));
     const Channels target = channelsOf(rgb(0, 77, 1));
     std::vector<int> reds;
     for (int i = 0; i < 10; ++i) {
-        reds.push_back(colour.red);
-        StepTowardTarget(colour, target, 91.5);
-        EXPECT_EQ(colour.green, 77);
-        EXPECT_EQ(colour.blue, 0) << "one below its target, a channel never moves";
+        reds.push_back(color.red);
+        StepTowardTarget(color, target, 91.5);
+        EXPECT_EQ(color.green, 77);
+        EXPECT_EQ(color.blue, 0) << "one below its target, a channel never moves";
     }
     EXPECT_EQ(reds, (std::vector<int>{255, 252, 249, 246, 243, 240, 237, 234, 231, 228}));
-    for (int i = 10; i < 90; ++i) StepTowardTarget(colour, target, 91.5);
-    EXPECT_EQ(colour.red, 101);
+    for (int i = 10; i < 90; ++i) StepTowardTarget(color, target, 91.5);
+    EXPECT_EQ(color.red, 101);
 }
 
 TEST(ColorWalk, RoundsHalvesToEven) {
@@ -68,17 +68,17 @@ TEST(ColorWalk, RoundsHalvesToEven) {
     };
     // With a height of 2 each step covers half the distance: 54.5 and 55.5 exactly.
     for (const Case& c : {Case{0, 109, 54}, Case{0, 111, 56}, Case{109, 0, 54}, Case{111, 0, 56}}) {
-        Channels colour{c.from, c.from, c.from};
-        StepTowardTarget(colour, Channels{c.to, c.to, c.to}, 2);
-        EXPECT_EQ(colour.red, c.expected) << c.from << " toward " << c.to;
+        Channels color{c.from, c.from, c.from};
+        StepTowardTarget(color, Channels{c.to, c.to, c.to}, 2);
+        EXPECT_EQ(color.red, c.expected) << c.from << " toward " << c.to;
     }
 }
 
-TEST(ColorWalk, NoHeightLeavesTheColour) {
-    Channels colour{10, 20, 30};
-    StepTowardTarget(colour, Channels{255, 255, 255}, 0);
-    EXPECT_EQ(colour.red, 10);
-    EXPECT_EQ(colour.blue, 30);
+TEST(ColorWalk, NoHeightLeavesTheColor) {
+    Channels color{10, 20, 30};
+    StepTowardTarget(color, Channels{255, 255, 255}, 0);
+    EXPECT_EQ(color.red, 10);
+    EXPECT_EQ(color.blue, 30);
 }
 
 TEST(ColorWalk, BandStepInWholeHundredsOfTheRoundedHeight) {
@@ -94,6 +94,17 @@ TEST(ColorWalk, BandStepInWholeHundredsOfTheRoundedHeight) {
         EXPECT_EQ(BandStep(c.scaleHeight, BandForm::ScaleHeight), c.full) << c.scaleHeight;
         EXPECT_EQ(BandStep(c.scaleHeight, BandForm::ScaleHeightLessFive), c.lessFive) << c.scaleHeight;
     }
+}
+
+TEST(ColorWalk, DividesByTheHeightInSinglePrecision) {
+    // At 88.8 and 97.2 points (1776 and 1944 twips) one step comes to 2.5 but for the height's own
+    // rounding: single precision lies above the one and below the other, double precision the reverse.
+    struct Case {
+        double scaleHeight;
+        int steps, level;
+    };
+    for (const Case& c : {Case{88.8, 12, 35}, Case{97.2, 5, 15}})
+        EXPECT_EQ(walkFromBlack(c.scaleHeight, c.steps).back(), c.level) << c.scaleHeight;
 }
 
 }  // namespace

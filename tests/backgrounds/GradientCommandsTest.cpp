@@ -1,13 +1,15 @@
 #include <QImage>
+#include <cmath>
 #include <QSet>
 #include <vector>
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 namespace {
@@ -17,7 +19,7 @@ constexpr Color grey(int level) { return rgb(level, level, level); }
 
 struct Pixel {
     int x, y;
-    Color colour;
+    Color color;
 };
 
 class GradientClick : public ProgramTest {
@@ -26,12 +28,7 @@ protected:
         ProgramTest::SetUp();
         startUp();
     }
-    void newTile(const QString& width, const QString& height) {
-        prog->mainWindow().toolbar->click(ToolbarKey::New);
-        prog->newTileDialog().widthBox->setText(width);
-        prog->newTileDialog().heightBox->setText(height);
-        prog->newTileDialog().okButton->click();
-    }
+    void newTile(const QString& width, const QString& height) { test::newTile(*prog, width, height); }
     // A known picture under the figure, a solid fill that only some commands change, and the swatches.
     void prepare(Color first = grey(0), Color second = grey(255)) {
         PictureBox& master = prog->MasterTile();
@@ -43,13 +40,12 @@ protected:
         prog->toolboxWindow().secondSwatch.setBackColor(second);
     }
     void click(int button) {
-        const ToolboxCommand* command = prog->toolboxCommands.find(button);
-        ASSERT_NE(command, nullptr) << button;
-        command->click();
+        ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << button;
+        clickToolbox(button);
     }
     void expectPixels(const std::vector<Pixel>& pixels, const std::string& what) {
         for (const Pixel& p : pixels)
-            EXPECT_EQ(prog->MasterTile().pixel(p.x, p.y), p.colour) << what << " at " << p.x << ", " << p.y;
+            EXPECT_EQ(prog->MasterTile().pixel(p.x, p.y), p.color) << what << " at " << p.x << ", " << p.y;
     }
 };
 
@@ -103,12 +99,12 @@ const std::vector<PixelCase> pixelCases = {
     // Thirteen fans, four colour steps apart; the centre has the last one's colour.
     {51, "1837", {{0, 0, Old}, {0, 2, grey(0)}, {2, 0, grey(0)}, {61, 61, grey(105)}}},
     {51, "3000", {{0, 0, Old}, {100, 0, Old}, {100, 100, grey(64)}}},
-    // Each row shows the line below it (the 2-pixel pen covers the row above its line): 255 - 2 x 21.25
-    // = 212.5 rounds to 212 and 255 - 2 x 12.75 = 229.5 to 230.
-    {82, "1837", {{5, 0, grey(212)}, {5, 10, grey(0)}, {5, 11, grey(234)}, {5, 121, grey(191)}}},
-    {82, "3000", {{5, 0, grey(230)}, {5, 18, grey(0)}, {5, 19, grey(242)}, {5, 199, grey(242)}}},
-    {83, "1837", {{0, 5, grey(212)}, {10, 5, grey(0)}, {11, 5, grey(234)}, {121, 5, grey(191)}}},
-    {83, "3000", {{0, 5, grey(230)}, {18, 5, grey(0)}, {19, 5, grey(242)}, {199, 5, grey(242)}}},
+    // Row k shows line k: the tile starts one step below white, 255 - 21.25 and 255 - 12.75 rounded,
+    // and 255 - 2 x 21.25 = 212.5 rounds to 212.
+    {82, "1837", {{5, 0, grey(234)}, {5, 11, grey(0)}, {5, 12, grey(234)}, {5, 121, grey(212)}}},
+    {82, "3000", {{5, 0, grey(242)}, {5, 19, grey(0)}, {5, 20, grey(242)}, {5, 199, grey(0)}}},
+    {83, "1837", {{0, 5, grey(234)}, {11, 5, grey(0)}, {12, 5, grey(234)}, {121, 5, grey(212)}}},
+    {83, "3000", {{0, 5, grey(242)}, {19, 5, grey(0)}, {20, 5, grey(242)}, {199, 5, grey(0)}}},
 };
 
 TEST_F(GradientClick, PaintsTheMasterTileShowsItNineTimesAndTakesOneUndoStep) {
@@ -204,12 +200,36 @@ TEST_F(GradientClick, FiguresThatStopShortLeaveTheOldPicture) {
     expectPixels({{132, 30, grey(219)}, {133, 30, grey(219)}, {134, 30, Old}, {199, 30, Old}}, "bands");
 }
 
+TEST_F(GradientClick, RepeatingBandsShowLineYOnRowY) {
+    // 200 x 100 pixels: bands of 10 lines, from the height, in both directions. Row (column) k shows
+    // line k: the grey 255 - (k mod 10 + 1) x 25.5, rounded half to even, so the tile starts at 230.
+    newTile("3000", "1500");
+    for (int button : {82, 83}) {
+        prepare();
+        click(button);
+        const QImage& tile = prog->MasterTile().image();
+        QImage expected(200, 100, QImage::Format_RGB32);
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 200; ++x) {
+                const int n = (button == 82 ? y : x) % 10 + 1;
+                const int level = static_cast<int>(std::nearbyint(255 - n * 25.5));
+                expected.setPixel(x, y, qRgb(level, level, level));
+            }
+        }
+        EXPECT_EQ(tile.convertToFormat(QImage::Format_RGB32), expected) << button;
+        EXPECT_EQ(prog->MasterTile().pixel(0, 0), grey(230)) << button;
+        EXPECT_EQ(prog->MasterTile().pixel(9, 9), grey(0)) << button;
+        EXPECT_TRUE(tilesAlike(*prog));
+    }
+}
+
 TEST_F(GradientClick, RepeatingBandsIgnoreTheSwatchesOrder) {
     prepare(rgb(255, 0, 0), rgb(0, 0, 255));
     click(82);
     const QImage redFirst = prog->MasterTile().image();
-    EXPECT_EQ(prog->MasterTile().pixel(5, 10), rgb(0, 0, 0));
-    EXPECT_EQ(prog->MasterTile().pixel(5, 11), rgb(234, 0, 234));
+    EXPECT_EQ(prog->MasterTile().pixel(5, 0), rgb(234, 0, 234));
+    EXPECT_EQ(prog->MasterTile().pixel(5, 11), rgb(0, 0, 0));
+    EXPECT_EQ(prog->MasterTile().pixel(5, 12), rgb(234, 0, 234));
     prepare(rgb(0, 0, 255), rgb(255, 0, 0));
     click(82);
     EXPECT_EQ(prog->MasterTile().image(), redFirst);
@@ -243,15 +263,29 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     for (int button : {10, 9, 11, 12, 18, 19, 24, 25, 14, 15, 26, 27, 28, 29, 51, 82, 83}) {
         const QImage picture = prog->toolboxCommands.find(button)->picture();
         EXPECT_EQ(picture.size(), QSize(20, 20)) << button;
-        QSet<QRgb> colours;
+        QSet<QRgb> colors;
         for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 20; ++x) colours.insert(picture.pixel(x, y));
-        EXPECT_GT(colours.size(), 1) << button << " shows a figure";
+            for (int x = 0; x < 20; ++x) colors.insert(picture.pixel(x, y));
+        EXPECT_GT(colors.size(), 1) << button << " shows a figure";
     }
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_EQ(prog->MasterTile().scaleMode(), unit);
     EXPECT_EQ(prog->UndoIndex, undoIndex);
     EXPECT_EQ(prog->SplitRed.toDouble(), 7);
+}
+
+TEST_F(GradientClick, BandsEndingOnTheFarEdgeColorItsLastPixelsFromTheLastBand) {
+    // 100 pixels are 75 points: the 75th band runs from 74 to 75, onto the edge, after 74 steps.
+    newTile("1500", "1500");
+    struct Case {
+        int button;
+        Pixel last;
+    };
+    for (const Case& c : {Case{9, {99, 50, grey(157)}}, Case{10, {50, 99, grey(157)}}}) {
+        prepare();
+        click(c.button);
+        expectPixels({c.last}, "button " + std::to_string(c.button));
+    }
 }
 
 }  // namespace

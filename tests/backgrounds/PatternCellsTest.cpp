@@ -31,12 +31,12 @@ bool inSomeOnBox(int x, int y, const TileSize& size) {
 
 class PatternCells : public PatternTest {
 protected:
-    static Expected twoColourBoard(const TileSize& size) {
+    static Expected twoColorBoard(const TileSize& size) {
         return [size](int x, int y) {
             return (cellOf(x, size.pixelsWide) + cellOf(y, size.pixelsHigh)) % 2 == 0 ? First : Second;
         };
     }
-    static Expected oneColourBoard(const TileSize& size) {
+    static Expected oneColorBoard(const TileSize& size) {
         return [size](int x, int y) { return inSomeOnBox(x, y, size) ? First : Old; };
     }
     void expectSplitOf(Color c) {
@@ -53,7 +53,7 @@ TEST_F(PatternCells, CheckerboardsCoverTheCellsOfAnEighthOfTheTile) {
         Color split;
     };
     for (const TileSize& size : {DefaultTile, SquareOf128, WideOf128By80}) {
-        for (const Case& c : {Case{30, twoColourBoard, Second}, Case{49, oneColourBoard, First}}) {
+        for (const Case& c : {Case{30, twoColorBoard, Second}, Case{49, oneColorBoard, First}}) {
             SCOPED_TRACE(::testing::Message() << "button " << c.button << " on " << size.pixelsWide);
             newTile(size);
             const int fillStyle = master().fillStyle();

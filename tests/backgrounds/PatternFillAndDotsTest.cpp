@@ -1,3 +1,5 @@
+#include <QTime>
+#include <optional>
 #include <set>
 
 #include "backgrounds/PatternFixture.h"
@@ -18,7 +20,7 @@ float nextAfter(Random random, int draws) {
 
 class PatternFill : public PatternTest {};
 
-TEST_F(PatternFill, FillsWithTheSecondColourInAnyUnitAndKeepsTheWidePen) {
+TEST_F(PatternFill, FillsWithTheSecondColorInAnyUnitAndKeepsTheWidePen) {
     for (const TileSize& size : {DefaultTile, WideOf128By80}) {
         for (ScaleMode unit : {ScaleMode::Twips, ScaleMode::Points, ScaleMode::Pixels}) {
             SCOPED_TRACE(::testing::Message() << size.pixelsWide << " in unit " << int(unit));
@@ -101,7 +103,7 @@ TEST_F(PatternRandomDots, BadAnswersChangeNothing) {
 
 class PatternSpecks : public PatternTest {};
 
-TEST_F(PatternSpecks, SeedsThenScattersAThousandSpecksOfTheFirstColour) {
+TEST_F(PatternSpecks, SeedsThenScattersAThousandSpecksOfTheFirstColor) {
     newTile(SquareOf128);
     const Random unseeded = prog->random;
     click(RandomSpecks);
@@ -121,6 +123,32 @@ TEST_F(PatternSpecks, SeedsThenScattersAThousandSpecksOfTheFirstColour) {
     EXPECT_EQ(prog->SplitBlue, blueOf(First));
     EXPECT_TRUE(dialogs.inputPrompts.empty());
     expectUndoRestoresTheOldPicture();
+}
+
+TEST_F(PatternSpecks, DrawsAThousandSpecksFromTheSequenceTheClockSeeded) {
+    newTile(SquareOf128);
+    const Random unseeded = prog->random;
+    constexpr int day = 24 * 60 * 60 * 1000;
+    const int before = QTime::currentTime().msecsSinceStartOfDay();
+    click(RandomSpecks);
+    const int after = QTime::currentTime().msecsSinceStartOfDay();
+    // The generator as a clock reading during the click seeded it (the runtime's timer: seconds since
+    // midnight in single precision) is the one exactly 2000 draws behind the program's.
+    std::optional<Random> seeded;
+    for (int k = 0; k <= (after - before + day) % day && !seeded; ++k) {
+        Random candidate = unseeded;
+        candidate.randomize(static_cast<float>((before + k) % day / 1000.0));
+        if (nextAfter(candidate, 2000) == Random(prog->random).next()) seeded = candidate;
+    }
+    ASSERT_TRUE(seeded) << "no seed of the click's time lies 2000 draws behind the generator";
+    // Each speck takes x then y from the sequence, as points of the 96-point tile.
+    std::set<std::pair<int, int>> specks;
+    for (int k = 0; k < 1000; ++k) {
+        const float x = seeded->next() * 96.0f;
+        const float y = seeded->next() * 96.0f;
+        specks.insert({master().toPixel(x), master().toPixel(y)});
+    }
+    EXPECT_TRUE(matches([&](int x, int y) { return specks.count({x, y}) ? First : Old; }));
 }
 
 }  // namespace kv::test

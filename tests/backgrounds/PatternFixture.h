@@ -7,9 +7,10 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/ToolbarKeys.h"
 #include "canvas/ToolboxWindow.h"
 #include "support/TestProgram.h"
-#include "app/ToolbarKeys.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -42,10 +43,7 @@ protected:
 
     // A new tile through the New dialog, showing the old picture in all nine tiles.
     void newTile(const TileSize& size) {
-        prog->mainWindow().toolbar->click(ToolbarKey::New);
-        prog->newTileDialog().widthBox->setText(QString::number(size.twipsWide));
-        prog->newTileDialog().heightBox->setText(QString::number(size.twipsHigh));
-        prog->newTileDialog().okButton->click();
+        test::newTile(*prog, size.twipsWide, size.twipsHigh);
         ASSERT_EQ(master().pixelWidth(), size.pixelsWide);
         ASSERT_EQ(master().pixelHeight(), size.pixelsHigh);
         QImage old(size.pixelsWide, size.pixelsHigh, QImage::Format_RGB32);
@@ -57,10 +55,9 @@ protected:
     // Clicks the button and checks what every click must leave: the nine tiles alike and one undo
     // step more.
     void click(int button) {
-        const ToolboxCommand* command = prog->toolboxCommands.find(button);
-        ASSERT_NE(command, nullptr) << "button " << button;
+        ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << "button " << button;
         const auto undoIndex = prog->UndoIndex;
-        command->click();
+        clickToolbox(button);
         EXPECT_TRUE(tilesAlike(*prog)) << "button " << button;
         EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
     }

@@ -68,7 +68,7 @@ TEST_F(CanvasFrame, PressAndMoveReachTheToolsBranchWithItsPenInTwips) {
     }
 }
 
-TEST_F(CanvasFrame, TheColourPickBranchRunsOnPressAndMove) {
+TEST_F(CanvasFrame, TheColorPickBranchRunsOnPressAndMove) {
     prog->CurrentTool = ToolGetColor;
     master().line(0, 0, 600, 600, rgb(0, 0, 255), LineFilledBox);
     press(2, RightButton, 300, 300);
@@ -90,7 +90,7 @@ TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
     EXPECT_EQ(pixel(25, 20), 0xFFFFFF);
 }
 
-TEST_F(CanvasFrame, PressesTakeTheFillColourOfTheirButtonTheMiddleButtonNone) {
+TEST_F(CanvasFrame, PressesTakeTheFillColorOfTheirButtonTheMiddleButtonNone) {
     prog->CurrentTool = ToolZoom;
     toolbox().firstSwatch.setBackColor(rgb(1, 2, 3));
     toolbox().secondSwatch.setBackColor(rgb(4, 5, 6));
@@ -176,6 +176,19 @@ TEST_F(CanvasFrame, TheLastPointRoundsHalfToEvenAndKeepsAValueThatDoesNotFit) {
     move(0, 0, 20, 40000);
     EXPECT_EQ(prog->tileTools.LastPointX.toDouble(), 20);
     EXPECT_EQ(prog->tileTools.LastPointY, 102);
+}
+
+TEST_F(CanvasFrame, AToolsOwnWidthOfOneIsThePenTheNextToolKeeps) {
+    clickToolbox(1);  // freehand: its own pen 10
+    move(0, 0, 100, 100);
+    clickToolbox(56);  // multi polyline: its own pen 1
+    move(0, 0, 200, 200);
+    clickToolbox(2);  // point: no pen of its own
+    press(0, LeftButton, 300, 300);
+    EXPECT_EQ(widths(draw()), std::vector<int>(9, 1));
+    EXPECT_EQ(pixel(20, 20), 0);
+    for (const auto& [x, y] : {std::pair{19, 20}, {21, 20}, {20, 19}, {20, 21}})
+        EXPECT_EQ(pixel(x, y), 0xFFFFFF) << x << ", " << y;
 }
 
 }  // namespace kv::test

@@ -86,7 +86,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
     EXPECT_EQ(master().image(), before);
 }
 
-TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColourAndEvenInTheSecond) {
+TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColorAndEvenInTheSecond) {
     clickToolbox(56);
     toolbox().secondSwatch.setBackColor(Red);
     prog->PolylineCount = 3;
@@ -216,6 +216,20 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     EXPECT_EQ(pixel(40, 20), White);
     EXPECT_TRUE(tilesAlike(*prog));
+}
+
+TEST_F(StrokeTools, OneUndoTakesBackTheMarkOfASinglePress) {
+    // A point and a freehand click each draw on the press alone: the snapshot before it holds none.
+    for (const int button : {2, 1}) {
+        SCOPED_TRACE(button);
+        clickToolbox(button);
+        move(0, 0, 300, 300);
+        press(0, LeftButton, 300, 300);
+        ASSERT_EQ(pixel(20, 20), Black);
+        prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+        EXPECT_EQ(pixel(20, 20), White);
+        EXPECT_TRUE(tilesAlike(*prog));
+    }
 }
 
 }  // namespace kv::test

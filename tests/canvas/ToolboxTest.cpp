@@ -15,9 +15,9 @@ QImage shownPicture(const CommandButton& button) {
     return button.icon().pixmap(button.iconSize()).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage plainPicture(QRgb colour) {
+QImage plainPicture(QRgb color) {
     QImage img(20, 20, QImage::Format_RGB32);
-    img.fill(colour);
+    img.fill(color);
     return img;
 }
 

@@ -22,14 +22,14 @@ Color tried(int channel, int value) {
     return rgb(c[Red], c[Green], c[Blue]);
 }
 
-std::array<int, 3> channelsOf(Color c) { return {redOf(c), greenOf(c), blueOf(c)}; }
+std::array<int, 3> channelArray(Color c) { return {redOf(c), greenOf(c), blueOf(c)}; }
 
 class StepTest : public ChannelSteps {
 protected:
     void paintTried() {
         paintTile([](int x, int y) { return y == 0 && x < 18 ? tried(x / 6, values[x % 6]) : rgb(0, 0, 0); });
     }
-    std::array<int, 3> after(int channel, int valueIndex) { return channelsOf(at(channel * 6 + valueIndex, 0)); }
+    std::array<int, 3> after(int channel, int valueIndex) { return channelArray(at(channel * 6 + valueIndex, 0)); }
 };
 
 TEST_F(StepTest, ChannelStepsMoveOneChannelStrictlyInsideTheRange) {
@@ -103,7 +103,7 @@ TEST_F(StepTest, YellowStepsTestGreenAgainstTheRedTheyJustMoved) {
     }
 }
 
-TEST_F(ChannelSteps, YellowStepsFromThePartsExamples) {
+TEST_F(ChannelSteps, YellowStepsNearTheChannelLimits) {
     struct Case {
         int button;
         Color before, after;

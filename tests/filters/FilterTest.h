@@ -8,8 +8,9 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/Program.h"
-#include "support/TestProgram.h"
 #include "app/ToolbarKeys.h"
+#include "support/TestProgram.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -21,12 +22,7 @@ protected:
     }
 
     // Sets the tile size through the "New" dialog, in twips.
-    void newTile(int widthTwips, int heightTwips) {
-        prog->mainWindow().toolbar->click(ToolbarKey::New);
-        prog->newTileDialog().widthBox->setText(QString::number(widthTwips));
-        prog->newTileDialog().heightBox->setText(QString::number(heightTwips));
-        prog->newTileDialog().okButton->click();
-    }
+    void newTile(int widthTwips, int heightTwips) { test::newTile(*prog, widthTwips, heightTwips); }
 
     // Paints the master tile pixel by pixel and shows it in all nine tiles.
     void paintTile(const std::function<Color(int x, int y)>& colorAt) {
@@ -34,8 +30,7 @@ protected:
         QImage image(master.pixelWidth(), master.pixelHeight(), QImage::Format_RGB32);
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, toQRgb(colorAt(x, y)));
-        master.setPicture(image);
-        PropagateTile(0);
+        test::paintTile(*prog, image);
     }
 
     void fillTile(Color c) {
@@ -43,9 +38,8 @@ protected:
     }
 
     void click(int button) {
-        const ToolboxCommand* command = prog->toolboxCommands.find(button);
-        ASSERT_NE(command, nullptr) << "button " << button;
-        command->click();
+        ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << "button " << button;
+        clickToolbox(button);
     }
 
     Color at(int x, int y) { return prog->MasterTile().pixel(x, y); }

@@ -9,7 +9,7 @@ using Shrink = FilterTest;
 
 Color marked(int x, int y) { return rgb(x, y, 77); }
 
-TEST_F(Dots, EachPixelTakesTheColourOfTheLastDotOverIt) {
+TEST_F(Dots, EachPixelTakesTheColorOfTheLastDotOverIt) {
     paintTile(marked);  // 122 pixels: the last row and column of dots lie past the picture
     click(55);
     EXPECT_EQ(at(0, 0), marked(3, 3));
@@ -25,7 +25,7 @@ TEST_F(Dots, EachPixelTakesTheColourOfTheLastDotOverIt) {
     }
 }
 
-TEST_F(Dots, ATileOfOneColourStaysWhenEveryDotFallsInside) {
+TEST_F(Dots, ATileOfOneColorStaysWhenEveryDotFallsInside) {
     newTile(1770, 1770);  // 118 pixels
     fillTile(rgb(10, 200, 30));
     const QImage before = prog->MasterTile().image();
@@ -57,7 +57,7 @@ TEST_F(Blur, APointSpreadsIntoItsFourNeighbours) {
     EXPECT_EQ(at(11, 11), rgb(0, 0, 0));
 }
 
-TEST_F(Shrink, ATileOfOneColourCondensesIntoItsLeftThird) {
+TEST_F(Shrink, ATileOfOneColorCondensesIntoItsLeftThird) {
     const Color c = rgb(100, 100, 100);
     fillTile(c);  // 122 pixels
     click(39);
@@ -93,6 +93,19 @@ TEST_F(Shrink, TheLastColumnReadsPastTheEdgeAsBlack) {
     click(39);
     EXPECT_EQ(at(41, 5), rgb(90, 90, 90));  // only its left pixel is inside
     EXPECT_EQ(at(42, 5), rgb(100, 100, 100));
+}
+
+TEST_F(Dots, TheLastRowAndColumnOfDotsColorTheEdgeWhenTheyFallInside) {
+    newTile(1860, 1860);  // 124 pixels: the last dots sit on pixel 123
+    paintTile(marked);
+    click(55);
+    struct Case {
+        int x, y;
+        Color expected;
+    };
+    for (const Case& c : {Case{123, 60, marked(123, 63)}, Case{60, 123, marked(63, 123)},
+                          Case{123, 123, marked(123, 123)}})
+        EXPECT_EQ(at(c.x, c.y), c.expected) << c.x << ", " << c.y;
 }
 
 }  // namespace

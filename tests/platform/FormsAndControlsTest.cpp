@@ -62,6 +62,32 @@ TEST(Forms, OuterSizeIsClientPlusFrameAndReadsBackAsAssigned) {
     EXPECT_EQ(s.ScaleWidth(), std::nearbyint((1837 - 120) / 15.0) * 15);
 }
 
+TEST(Forms, TheFrameHintsFollowTheBorderStyleAndTheCloseBox) {
+    struct Case {
+        BorderStyle border;
+        bool closable;
+        Qt::WindowFlags present, absent;
+    };
+    const Qt::WindowFlags closeBox = Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    const Case cases[] = {
+        {BorderStyle::FixedDialog, true, Qt::WindowTitleHint | closeBox, Qt::WindowMinMaxButtonsHint},
+        {BorderStyle::FixedSingle, true, Qt::WindowTitleHint | closeBox, Qt::WindowMinMaxButtonsHint},
+        {BorderStyle::FixedDialog, false, Qt::WindowTitleHint, closeBox | Qt::WindowMinMaxButtonsHint},
+        {BorderStyle::Sizable, true, Qt::WindowTitleHint | closeBox | Qt::WindowMinMaxButtonsHint, {}},
+        {BorderStyle::None, false, Qt::FramelessWindowHint, Qt::WindowTitleHint | closeBox},
+    };
+    QMdiArea area;
+    for (const Case& c : cases) {
+        // The sub-window owns the form once shown in it.
+        auto* form = new Form({QStringLiteral("Hints"), 1500, 1500, c.border, c.closable});
+        form->showIn(&area);
+        const Qt::WindowFlags flags = form->frameWidget()->windowFlags();
+        EXPECT_EQ(flags & c.present, c.present) << int(c.border) << c.closable;
+        EXPECT_FALSE(flags & c.absent) << int(c.border) << c.closable;
+        delete form->frameWidget();
+    }
+}
+
 TEST(Controls, ChangeHandlersRunInsideTheAssignmentAndOnlyOnChange) {
     QWidget parent;
     auto* text = makeControl<TextBox>(&parent, 0, 0, 1500, 300);

@@ -4,8 +4,8 @@
 
 #include "MakeProgram.h"
 #include "app/DrawWindow.h"
-#include "canvas/ToolboxWindow.h"
 #include "platform/Guard.h"
+#include "support/UserActions.h"
 
 namespace kv::test {
 
@@ -27,7 +27,7 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::startUp() { prog->start(); }
 
-void ProgramTest::clickToolbox(int number) { prog->toolboxWindow().buttons[number]->Click.raise(); }
+void ProgramTest::clickToolbox(int number) { test::clickToolbox(*prog, number); }
 
 ::testing::AssertionResult tilesAlike(Program& p) {
     const QImage master = p.MasterTile().image();

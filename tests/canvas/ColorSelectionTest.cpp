@@ -6,9 +6,9 @@ namespace {
 constexpr Color Grey = rgb(224, 224, 224);
 }
 
-using ColourSelection = CanvasTest;
+using ColorSelection = CanvasTest;
 
-TEST_F(ColourSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
+TEST_F(ColorSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
     ToolboxWindow& box = toolbox();
     const Color chart = box.paletteBox.point(300, 600);
     const Color ramp = box.paletteBox.point(300, 1440 + 90);
@@ -36,7 +36,7 @@ TEST_F(ColourSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
     }
 }
 
-TEST_F(ColourSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
+TEST_F(ColorSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
     ToolboxWindow& box = toolbox();
     struct Point {
         bool lower;
@@ -62,7 +62,7 @@ TEST_F(ColourSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
     EXPECT_EQ(box.firstSwatch.backColor(), inside);
 }
 
-TEST_F(ColourSelection, SwapExchangesTheColoursAndTwiceRestoresThem) {
+TEST_F(ColorSelection, SwapExchangesTheColorsAndTwiceRestoresThem) {
     ToolboxWindow& box = toolbox();
     box.firstSwatch.setBackColor(rgb(10, 20, 30));
     box.secondSwatch.setBackColor(rgb(40, 50, 60));
@@ -75,7 +75,7 @@ TEST_F(ColourSelection, SwapExchangesTheColoursAndTwiceRestoresThem) {
     EXPECT_EQ(box.secondSwatch.backColor(), rgb(40, 50, 60));
 }
 
-TEST_F(ColourSelection, TheColourDialogSetsTheClickedSwatchAndCancelLeavesIt) {
+TEST_F(ColorSelection, TheColorDialogSetsTheClickedSwatchAndCancelLeavesIt) {
     ToolboxWindow& box = toolbox();
     dialogs.colorAnswers = {rgb(1, 2, 3), std::nullopt, rgb(7, 8, 9), std::nullopt};
     box.firstSwatchClick();
@@ -89,7 +89,7 @@ TEST_F(ColourSelection, TheColourDialogSetsTheClickedSwatchAndCancelLeavesIt) {
     EXPECT_TRUE(reportedErrors.empty());
 }
 
-TEST_F(ColourSelection, TheColourPickToolTakesTheTilesColourOnPressAndDrag) {
+TEST_F(ColorSelection, TheColorPickToolTakesTheTilesColorOnPressAndDrag) {
     ToolboxWindow& box = toolbox();
     clickToolbox(13);
     master().line(0, 0, 600, 600, rgb(200, 0, 0), LineFilledBox);

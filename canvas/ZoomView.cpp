@@ -1,0 +1,136 @@
+#include "canvas/ZoomView.h"
+
+#include <cmath>
+
+#include "app/DrawWindow.h"
+#include "app/Program.h"
+#include "app/UndoHistory.h"
+#include "canvas/ToolboxWindow.h"
+#include "platform/Guard.h"
+#include "platform/Numbers.h"
+#include "platform/Raster.h"
+
+namespace kv {
+
+namespace {
+
+constexpr float SampleStep = 15;  // twips: one pixel of the tile
+constexpr int Samples = 20;
+constexpr int ZoomDotWidth = 5;
+
+// A sample beyond an edge comes from the opposite edge. The high side takes off one twip more than
+// the tile's size, as the view always has.
+float wrapped(float at, float size) {
+    if (-1 < at && at < size) return at;
+    if (at < -1) return at + size;
+    return at - size - 1;
+}
+
+// The pixel a sample falls on; where even the wrapped sample lies off the picture (tiles under 150
+// twips, moves from outside the tile) the pixel is wrapped again, so the view never shows a hole.
+int pixelIndex(double twips, int pixels) {
+    const long long at = roundHalfEven(twips / TwipsPerPixel);
+    if (at >= 0 && at < pixels) return static_cast<int>(at);
+    const long long wrappedAt = at % pixels;
+    return static_cast<int>(wrappedAt < 0 ? wrappedAt + pixels : wrappedAt);
+}
+
+}  // namespace
+
+void DrawZoomView(Program& p, double cx, double cy) {
+    ZoomWindow& zoom = p.zoomWindow();
+    const PictureBox& master = p.MasterTile();
+    if (master.pixelWidth() == 0 || master.pixelHeight() == 0) return;
+    zoom.surface.setDrawWidth(ZoomDotWidth);
+    // The 400 dots go straight into the surface's pixels, the way its PSet would draw them, and the
+    // screen is told once.
+    QImage& dots = zoom.surface.bits();
+    QRect drawn;
+    const float width = static_cast<float>(master.width()), height = static_cast<float>(master.height());
+    for (int i = 1; i <= Samples; ++i) {
+        float sy = wrapped(static_cast<float>(cy) + SampleStep * i - 150, height);
+        sy = std::nearbyint(sy);
+        const int py = pixelIndex(sy, master.pixelHeight());
+        for (int j = 1; j <= Samples; ++j) {
+            const float sx = wrapped(static_cast<float>(cx) + SampleStep * j - 150, width);
+            const int px = pixelIndex(sx, master.pixelWidth());
+            const QPoint centre(twipsToPixels(100 * j + 1), twipsToPixels(100 * i + 1));
+            drawn |= raster::dot(dots, centre, ZoomDotWidth, toQRgb(master.pixel(px, py)));
+        }
+    }
+    zoom.surface.touched(drawn);
+}
+
+void setZoomPinned(Program& p, bool pinned) {
+    p.ZoomPinned = pinned;
+    if (ZoomWindow* zoom = p.zoomWindow.ifLoaded()) zoom->followPin();
+}
+
+void ZoomPress(TileEvent& e) {
+    Program& p = program();
+    ShapeControl& marker = *e.form.zoomMarker;
+    if (e.Button == LeftButton) {
+        e.step([&] { p.ShapeStepOrCellIndex = 1; });
+        e.step([&] { setZoomPinned(p, true); });
+        e.step([&] { p.ZoomX = Variant(static_cast<float>(e.X)); });
+        e.step([&] { p.ZoomY = CInt(e.Y); });
+        e.step([&] { marker.setVisible(true); });
+        e.step([&] { marker.geometry.setTop(e.Y - 10); });
+        e.step([&] { marker.geometry.setLeft(e.X - 10); });
+        e.step([&] { marker.geometry.setWidth(20); });
+        e.step([&] { marker.geometry.setHeight(20); });
+    } else if (e.Button == RightButton) {
+        e.step([&] { p.ShapeStepOrCellIndex = 0; });
+        e.step([&] { setZoomPinned(p, false); });
+        e.step([&] { marker.setVisible(false); });
+    }
+}
+
+void LiveZoom(Program& p, double X, double Y) {
+    if (p.ZoomWindowHidden.isTrue() || p.ZoomPinned) return;
+    const auto pixels = [](double twips) { return numberToText(static_cast<float>(twips / TwipsPerPixel), true); };
+    p.zoomWindow().position->setCaption(pixels(X) + QStringLiteral(" , ") + pixels(Y));
+    DrawZoomView(p, X, Y);
+}
+
+void ZoomFollowTileChange(Program& p) {
+    if (p.ZoomPinned) DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
+}
+
+void StampZoomPoint(Program& p) {
+    if (!p.ZoomPinned) return;
+    // Undoable like every other change of the tile.
+    SaveUndoSnapshot();
+    if (p.DrawWidths[ToolZoom] == 0) p.DrawWidths[ToolZoom] = 1;
+    PictureBox& master = p.MasterTile();
+    master.setScaleMode(ScaleMode::Pixels);
+    master.setDrawWidth(p.DrawWidths[ToolZoom]);
+    master.pset((p.ZoomX.toDouble() - 5) / TwipsPerPixel, (p.ZoomY - 5.0) / TwipsPerPixel,
+                p.toolboxWindow().firstSwatch.backColor());
+    DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
+    PropagateTile(0);
+}
+
+void PanZoomPoint(Program& p, ZoomWindow::Pan direction) {
+    if (!p.ZoomPinned) return;
+    using enum ZoomWindow::Pan;
+    const int dx = direction == Right || direction == UpRight || direction == DownRight ? 1
+                   : direction == Left || direction == DownLeft || direction == UpLeft ? -1
+                                                                                       : 0;
+    const int dy = direction == Down || direction == DownRight || direction == DownLeft ? 1
+                   : direction == Up || direction == UpRight || direction == UpLeft     ? -1
+                                                                                        : 0;
+    const PictureBox& master = p.MasterTile();
+    const float width = static_cast<float>(master.width());
+    const double height = master.height();
+    float x = static_cast<float>(p.ZoomX.toDouble()) + SampleStep * dx;
+    p.ZoomY = CInt(static_cast<double>(p.ZoomY) + 15 * dy);
+    if (dx > 0 && x > width) x = 0;
+    if (dx < 0 && x < 0) x = width;
+    p.ZoomX = Variant(x);
+    if (dy < 0 && p.ZoomY < 0) p.ZoomY = CInt(height);
+    if (dy > 0 && p.ZoomY > height) p.ZoomY = 0;
+    DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
+}
+
+}  // namespace kv
