@@ -168,6 +168,14 @@ TEST_F(History, AClickNeverWaitsForTheWriter) {
     EXPECT_EQ(inFile(2), green);
 }
 
+TEST_F(History, TheProgramsEndDropsTheWritesNotBegunAndRemovesTheFolder) {
+    history().writer().setHeld(true);
+    for (Color c : {red, green, blue}) edit(c);
+    const QString folder = prog->snapshotFolder();
+    prog.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
 TEST_F(History, SnapshotsThatCannotBeWrittenStillMoveTheHistory) {
     {
         FileWriteLimit limit(belowOneSnapshot);
