@@ -69,7 +69,9 @@ int takeLock(const QString& folder) {
                                QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).fileName().toUtf8() +
                                '\n' + QSysInfo::machineHostName().toUtf8() + '\n';
     if (::write(fd, content.constData(), size_t(content.size())) != content.size()) {
+        // A lock that names nobody would keep the folder from ever being swept away.
         ::close(fd);
+        ::unlink(name.constData());
         return -1;
     }
     return fd;
