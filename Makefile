@@ -1,12 +1,17 @@
 # make run   installs what is missing (Debian 12), builds and starts Kelvora
 # make test  installs what is missing, builds and runs every test headless
+# make fuzz  builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (not in CI)
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
-           libturbojpeg0-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
-           fonts-liberation desktop-file-utils
+           libturbojpeg0-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
+           fonts-liberation desktop-file-utils xdotool imagemagick
+# Only `make fuzz` needs these; CI does not install them.
+FUZZ_PACKAGES = clang libclang-rt-14-dev
+FUZZ_TARGETS = picture_loader bmp_header gif_path numbers
+FUZZ_SECONDS ?= 180
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: run test deps build bench screenshot
+.PHONY: run test deps build bench screenshot fuzz
 
 run: build
 	./$(BUILD)/kelvora
@@ -14,11 +19,16 @@ run: build
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen HOME=$$(mktemp -d) ctest --output-on-failure -j$$(nproc)
 
-deps:
-	@missing=$$(for p in $(PACKAGES); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
+# Installs those of the packages named that are missing.
+define install_missing
+missing=$$(for p in $(1); do dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'ok installed' || echo $$p; done); \
 	if [ -n "$$missing" ]; then \
 	  $(SUDO) apt-get update && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y $$missing; \
 	fi
+endef
+
+deps:
+	@$(call install_missing,$(PACKAGES))
 
 build: deps
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_ARGS)
@@ -31,3 +41,16 @@ bench: deps
 
 screenshot: build
 	scripts/screenshot.sh docs/main-window.png
+
+# Each target starts from its kept inputs and grows a corpus of its own in build-fuzz; what it
+# finds lands in build-fuzz/findings, to be kept small under tests/fuzz/inputs/.
+fuzz: deps
+	@$(call install_missing,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKELVORA_FUZZ=ON
+	cmake --build build-fuzz --target fuzzers -j$$(nproc)
+	mkdir -p build-fuzz/findings
+	for t in $(FUZZ_TARGETS); do \
+	  mkdir -p build-fuzz/corpus/$$t; \
+	  build-fuzz/tests/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=65536 \
+	    -artifact_prefix=build-fuzz/findings/$$t- build-fuzz/corpus/$$t tests/fuzz/inputs/$$t || exit 1; \
+	done

@@ -26,7 +26,7 @@ void runTileCommand(const TileCommand& command) {
         case CloseCopy::FromMaster:
             CopyMasterIntoTiles(p.drawWindow(), step);
             break;
-        case CloseCopy::FromScratch: step([] { PropagateTile(1); }); break;
+        case CloseCopy::FromScratch: step([&] { PropagateTile(p.drawWindow(), 1); }); break;
         case CloseCopy::None: break;
     }
 }

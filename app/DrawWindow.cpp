@@ -56,6 +56,12 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
     textLabel->geometry.place(1680, 1680, 3015, 2010);
     textLabel->setWordWrap(false);
     textLabel->setVisible(false);
+    textLabel->MouseMove = [this](int b, int s, double x, double y) {
+        const PictureBox& masterTile = tiles[0];
+        program().tileInput().labelMouseMove(b, s, masterTile.scaleX(x, ScaleMode::Twips, masterTile.scaleMode()),
+                                             masterTile.scaleY(y, ScaleMode::Twips, masterTile.scaleMode()));
+    };
+    textLabel->Click = [] { program().tileInput().labelClick(); };
     pointerMarker = shape(1320, 720, 375, 375, true);
     rectangleBand = shape(0, 0, 375, 375, false);
     spareOutline = shape(0, 0, 375, 375, false);
@@ -63,7 +69,9 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
     lineBand->setContainerUnit(unit);
     lineBand->setVisible(false);
 
-    blinkTimer = new Timer(this, 100);
+    // It ticks only while an outline is shown, so an untouched program stays idle.
+    blinkTimer = new Timer(this, 100, false);
+    blinkTimer->Tick = [] { program().tileInput().blinkTick(); };
     relayout();
 }
 
@@ -108,8 +116,8 @@ void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
     for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image()); });
 }
 
-void PropagateTile(std::int16_t index) {
-    auto& tiles = program().drawWindow().tiles;
+void PropagateTile(DrawWindow& window, std::int16_t index) {
+    auto& tiles = window.tiles;
     if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image());

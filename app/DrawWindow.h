@@ -49,7 +49,7 @@ private:
 // Tiles 1 to 8 show the master tile's image, each copy a step that may fail on its own.
 void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step);
 
-// Makes every tile other than `index` show the image of tile `index`.
-void PropagateTile(std::int16_t index);
+// Makes every tile of the window other than `index` show the image of tile `index`.
+void PropagateTile(DrawWindow& window, std::int16_t index);
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/Artwork.h"
+#include "app/CaptureWindow.h"
 #include "app/Program.h"
 #include "platform/Guard.h"
 #include "platform/Screen.h"
@@ -33,6 +34,7 @@ MainWindow::MainWindow()
     area->setBackground(palette().brush(QPalette::Dark));
     layout->addWidget(area, 1);
     trayIcon = new TrayIcon(this, appIcon(), QStringLiteral("Capturescreen"));
+    trayIcon->Click = [] { CaptureTrayIconClick(); };
     buildToolbar();
 }
 

@@ -64,7 +64,7 @@ void NewTileDialog::okClick() {
     for (int i = 0; i < 9; ++i) step([&] { draw.tiles[i].setTop(kv::DrawWindow::TileRow[i] * h); });
     for (auto& tile : draw.tiles) step([&] { tile.setWidth(w); });
     for (auto& tile : draw.tiles) step([&] { tile.setHeight(h); });
-    step([] { PropagateTile(0); });
+    step([&] { PropagateTile(draw, 0); });
     step([&] { draw.setHeight(3 * h + 380); });
     step([&] { draw.setWidth(3 * w + 120); });
     step([&] { p.newTileDialog.unload(); });

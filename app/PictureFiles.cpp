@@ -1,7 +1,6 @@
 #include "app/PictureFiles.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
@@ -11,6 +10,7 @@
 #include "platform/Guard.h"
 #include "platform/ImgDll.h"
 #include "platform/PictureBox.h"
+#include "platform/PictureReader.h"
 
 namespace kv {
 
@@ -26,14 +26,7 @@ void replaceTile(const QImage& picture) {
     ResumeNext step;
     step([] { SaveUndoSnapshot(); });
     program().MasterTile().setPicture(picture);
-    PropagateTile(0);
-}
-
-// The decoder's memory limit, applied to pictures that reach us already decoded.
-bool withinAllocationLimit(const QImage& image) {
-    const qint64 limitMegabytes = QImageReader::allocationLimit();
-    if (limitMegabytes <= 0) return true;
-    return qint64(image.width()) * image.height() * 4 <= limitMegabytes * 1024 * 1024;
+    PropagateTile(program().drawWindow(), 0);
 }
 
 enum class SaveFormat { Jpeg, Bmp };
@@ -93,7 +86,14 @@ QString ClipboardStagingFile() { return program().snapshotFolder() + QStringLite
 void OpenPictureFile() {
     CommonDialog& dialog = program().mainWindow().openDialog;
     dialog.ShowOpen();
-    replaceTile(LoadPicture(dialog.FileName));
+    QImage picture;
+    try {
+        picture = LoadPicture(dialog.FileName);
+    } catch (const RuntimeError&) {
+        tell(QStringLiteral("Error: cannot open ") + dialog.FileName);
+        return;
+    }
+    replaceTile(picture);
 }
 
 void SavePictureFile() {
@@ -122,7 +122,7 @@ void CopyImage() {
 
 void PasteImage() {
     const QImage picture = program().dialogs.clipboardImage();
-    if (picture.isNull() || !withinAllocationLimit(picture)) return;
+    if (picture.isNull() || !fitsAllocationLimit(picture.width(), picture.height())) return;
     replaceTile(picture);
 }
 

@@ -2,8 +2,8 @@
 // The toolbar's commands that move the tile's picture in and out of the program: Open and Save of
 // picture files (BMP, GIF and JPEG in; BMP and JPEG out) and the clipboard's Copy image and Paste
 // image. Each takes an undo snapshot just before it changes the tile, once the change is sure. They
-// run inside the toolbar's guard: a cancelled dialog or a picture that cannot be read ends the
-// command with nothing changed; a failed save is told to the user.
+// run inside the toolbar's guard: a cancelled dialog ends the command with nothing changed; a
+// picture that cannot be opened and a failed save are told to the user, and change nothing.
 #include <QString>
 
 namespace kv {

@@ -3,10 +3,12 @@
 #include <QApplication>
 
 #include "app/AboutBox.h"
+#include "app/CaptureWindow.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/SplashWindow.h"
+#include "app/TiledView.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
 #include "canvas/ToolTable.h"
@@ -28,6 +30,8 @@ Program::Program(Dialogs& d)
 
 Program::~Program() {
     // Child windows go before the frame that holds them.
+    tiledView.unload();
+    captureWindow.unload();
     textEditWindow.unload();
     optionsWindow.unload();
     splashWindow.unload();

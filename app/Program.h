@@ -16,6 +16,7 @@
 #include "platform/FormSlot.h"
 #include "platform/ImgDll.h"
 #include "platform/Random.h"
+#include "platform/ScreenGrab.h"
 
 class QMdiArea;
 
@@ -30,6 +31,8 @@ class AboutBox;
 class SplashWindow;
 class OptionsWindow;
 class TextEditWindow;
+class CaptureWindow;
+class TiledView;
 class PictureBox;
 
 class Program : public FrameState, public CanvasState {
@@ -57,6 +60,11 @@ public:
     FormSlot<kv::SplashWindow> splashWindow;
     FormSlot<kv::OptionsWindow> optionsWindow;
     FormSlot<kv::TextEditWindow> textEditWindow;
+    FormSlot<kv::CaptureWindow> captureWindow;
+    FormSlot<kv::TiledView> tiledView;
+
+    // Photographs the whole screen for a capture; tests stand in a photograph of their own making.
+    std::function<QImage()> screenGrab = CaptureScreen;
 
     // Shows a child window inside the main window's document area.
     void Show(AnyFormSlot& slot) { slot.show(mdiArea()); }

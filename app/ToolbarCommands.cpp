@@ -1,5 +1,4 @@
-// The toolbar's dispatch and the commands that only open or close windows. "View picture" (key k)
-// has no command until the tiled view exists: its click only sets IgnoreNextCanvasMouse.
+// The toolbar's dispatch and the commands that only open or close windows.
 #include <QHash>
 
 #include "app/AboutBox.h"
@@ -8,6 +7,7 @@
 #include "app/NewTileDialog.h"
 #include "app/PictureFiles.h"
 #include "app/Program.h"
+#include "app/TiledView.h"
 #include "app/UndoHistory.h"
 #include "platform/Guard.h"
 #include "app/ToolbarKeys.h"
@@ -42,6 +42,7 @@ const QHash<QString, Command>& commands() {
         {ToolbarKey::ToggleTextWindow, [] { toggleWindow(program().textEditWindow, program().TextWindowHidden); }},
         {ToolbarKey::ToggleOptionsWindow, [] { toggleWindow(program().optionsWindow, program().OptionWindowHidden); }},
         {ToolbarKey::ToggleZoomWindow, [] { toggleWindow(program().zoomWindow, program().ZoomWindowHidden); }},
+        {ToolbarKey::ViewPicture, [] { program().tiledView.show(nullptr); }},
         {ToolbarKey::CopyImage, CopyImage},
         {ToolbarKey::PasteImage, PasteImage},
         {ToolbarKey::CaptureScreen,

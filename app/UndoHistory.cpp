@@ -31,7 +31,7 @@ void showHistoryButtons() {
 void show(std::int32_t n, const QImage& snapshot) {
     Program& p = program();
     p.MasterTile().setPicture(snapshot);
-    PropagateTile(0);
+    PropagateTile(p.drawWindow(), 0);
     p.UndoIndex = n;
 }
 

@@ -38,7 +38,7 @@ void PropagateTileLargest(benchmark::State& state) {
     for (auto _ : state) {
         // A stroke's worth of change, then the copy the stroke ends with.
         master.pset(15.0 * (x++ % 200), 1500, 0x0000FF);
-        kv::PropagateTile(0);
+        kv::PropagateTile(program->drawWindow(), 0);
     }
     state.counters["shared"] = program->drawWindow().tiles[8].image().constBits() == master.image().constBits();
 }

@@ -48,7 +48,7 @@ void FreehandStroke(TileEvent& e) {
     const auto color = buttonColor(e.Button);
     if (!color) return;
     segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *color);
-    e.step([&] { PropagateTile(e.Index); });
+    e.step([&] { PropagateTile(e.form, e.Index); });
     e.tools.RememberLastPoint(e.step, e.X, e.Y);
 }
 
@@ -57,7 +57,7 @@ void PointDot(TileEvent& e) {
     if (p.ZoomPinned) return;
     if (e.Button == LeftButton) {
         e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, firstColor()); });
-        e.step([&] { PropagateTile(e.Index); });
+        e.step([&] { PropagateTile(e.form, e.Index); });
     } else if (e.Button == RightButton) {
         e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColor()); });
         CopyMasterIntoTiles(e.form, e.step);
@@ -77,7 +77,7 @@ void MultiPolylineStroke(TileEvent& e) {
         const double offset = PixelStep * p.PolylineSpacing * i;
         segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColor() : firstColor());
     }
-    e.step([] { PropagateTile(0); });
+    e.step([&] { PropagateTile(e.form, 0); });
     e.tools.RememberLastPoint(e.step, e.X, e.Y);
 }
 
@@ -118,7 +118,7 @@ void GradientBrushStroke(TileEvent& e) {
                                  channel(highBlue - i * blueStep));
         segmentFromLastPoint(e, master, offset, color);
     }
-    e.step([] { PropagateTile(0); });
+    e.step([&] { PropagateTile(e.form, 0); });
 }
 
 void SprayDots(TileEvent& e) {

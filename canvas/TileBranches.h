@@ -29,5 +29,15 @@ void GradientBrushStroke(TileEvent& e);
 void SprayDots(TileEvent& e);
 void PickTileColorOnPress(TileEvent& e);
 void PickTileColorOnMove(TileEvent& e);
+void LinePress(TileEvent& e);
+void RectanglePress(TileEvent& e);
+void FilledRectanglePress(TileEvent& e);
+void CirclePress(TileEvent& e);
+void LineBandMove(TileEvent& e);
+void RectangleBandMove(TileEvent& e);
+void CircleBandMove(TileEvent& e);
+void CircleKeepFillBandMove(TileEvent& e);
+void TextPress(TileEvent& e);
+void TextMove(TileEvent& e);
 
 }  // namespace kv

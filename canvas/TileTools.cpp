@@ -3,11 +3,14 @@
 #include "app/DrawWindow.h"
 #include "app/Program.h"
 #include "app/UndoHistory.h"
+#include "canvas/RubberBands.h"
+#include "canvas/TextTool.h"
 #include "canvas/ToolTable.h"
 #include "canvas/ToolboxWindow.h"
 #include "canvas/ZoomView.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
+#include "platform/WinApi.h"
 
 namespace kv {
 
@@ -50,6 +53,7 @@ void TileTools::RememberLastPoint(ResumeNext& step, double X, double Y) {
 void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double Y) {
     Program& p = program();
     DrawWindow& form = p.drawWindow();
+    const std::int16_t pending = p.ShapeStepOrCellIndex;
     ResumeNext step;
     if (!p.IgnoreNextCanvasMouse) {
         step([] { SaveUndoSnapshot(); });
@@ -66,6 +70,7 @@ void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double 
         if (Button != 0) CopyMasterIntoTiles(form, step);
     }
     p.IgnoreNextCanvasMouse = false;
+    if (p.ShapeStepOrCellIndex != pending) RelockToolsSoon();
 }
 
 void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double Y) {
@@ -94,17 +99,31 @@ void TileTools::pictureChanged(std::int16_t index) {
 }
 
 void TileTools::keyDown(std::int16_t, int KeyCode, int) {
-    if (KeyCode != 27) return;
-    // Esc drops a pending two-step action and clears the master tile's overlays.
-    program().ShapeStepOrCellIndex = 0;
-    DrawWindow& form = program().drawWindow();
-    form.textLabel->setVisible(false);
-    form.spareOutline->setVisible(false);
-    form.rectangleBand->setVisible(false);
-    form.pointerMarker->setVisible(false);
-    form.zoomMarker->setVisible(false);
-    form.lineBand->setVisible(false);
-    form.verticalBand->setVisible(false);
+    if (KeyCode == 27) {
+        // Esc drops a pending two-step action and clears the master tile's overlays.
+        program().ShapeStepOrCellIndex = 0;
+        DrawWindow& form = program().drawWindow();
+        form.textLabel->setVisible(false);
+        form.spareOutline->setVisible(false);
+        form.rectangleBand->setVisible(false);
+        form.pointerMarker->setVisible(false);
+        form.zoomMarker->setVisible(false);
+        form.lineBand->setVisible(false);
+        form.verticalBand->setVisible(false);
+        StopBlinkWhenNoBandShows(form);
+        RelockToolsSoon();
+    } else if (KeyCode == 37) {
+        SetCursorPos(140, 100);
+    }
 }
+
+void TileTools::labelMouseMove(int, int, double X, double Y) { FollowTextLabelFromInside(program().drawWindow(), X, Y); }
+
+void TileTools::labelClick() {
+    CommitTextAtLabel(program().drawWindow());
+    RelockToolsSoon();
+}
+
+void TileTools::blinkTick() { BlinkBands(program().drawWindow(), program().random); }
 
 }  // namespace kv

@@ -15,6 +15,10 @@ namespace kv {
 
 struct ToolRow;
 
+// Has the lock timer bring the tool buttons and the text box into step with the click state at its
+// next tick; with the Toolbox not loaded there is nothing to lock.
+void RelockToolsSoon();
+
 class ToolboxWindow : public Form {
     Q_OBJECT
 public:
@@ -33,7 +37,8 @@ public:
     void secondSwatchClick();
     void swapClick();
 
-    // Locks the tool buttons while a two-step action on the tiles is pending.
+    // Locks the tool buttons while a two-step action on the tiles is pending. The timer ticks once
+    // after each change that can move the lock, and then stands still.
     void lockTimerTick();
 
     // The palette box, with its two pick areas: the colour chart and the grey ramp.

@@ -17,8 +17,13 @@ void ToolboxWindow::chooseTool(const ToolRow& tool) {
     if (OptionsWindow* options = p.optionsWindow.ifLoaded()) options->layOut();
 }
 
+void RelockToolsSoon() {
+    if (ToolboxWindow* box = program().toolboxWindow.ifLoaded()) box->lockTimer->setEnabled(true);
+}
+
 void ToolboxWindow::lockTimerTick() {
     Program& p = program();
+    lockTimer->setEnabled(false);
     const bool unlocked = p.ShapeStepOrCellIndex != 1;
     for (const ToolRow& tool : toolTable())
         if (tool.lockedWhilePending) buttons[tool.button]->setEnabled(unlocked);

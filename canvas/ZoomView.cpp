@@ -108,7 +108,7 @@ void StampZoomPoint(Program& p) {
     master.pset((p.ZoomX.toDouble() - 5) / TwipsPerPixel, (p.ZoomY - 5.0) / TwipsPerPixel,
                 p.toolboxWindow().firstSwatch.backColor());
     DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
-    PropagateTile(0);
+    PropagateTile(p.drawWindow(), 0);
 }
 
 void PanZoomPoint(Program& p, ZoomWindow::Pan direction) {

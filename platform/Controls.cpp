@@ -73,6 +73,7 @@ void CheckBox::paintEvent(QPaintEvent* e) {
 }
 
 Label::Label(QWidget* parent) : QLabel(parent) {
+    setMouseTracking(true);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     setWordWrap(true);
     applyColors();
@@ -129,6 +130,7 @@ void Label::setFontUnderline(bool b) {
 }
 
 void Label::mousePressEvent(QMouseEvent* e) {
+    if (e->button() == Qt::LeftButton) leftPressed_ = true;
     MouseDown.raise(buttonOf(e->button()), shiftOf(e->modifiers()), twipsX(e), twipsY(e));
 }
 
@@ -137,11 +139,52 @@ void Label::mouseMoveEvent(QMouseEvent* e) {
 }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) {
-    if (rect().contains(e->position().toPoint())) Click.raise();
+    if (e->button() != Qt::LeftButton) return;
+    const bool clicked = leftPressed_ && rect().contains(e->position().toPoint());
+    leftPressed_ = false;
+    if (clicked) Click.raise();
 }
 
 TextBox::TextBox(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this] { Change.raise(); });
+}
+
+Color TextBox::backColor() const { return fromQRgb(palette().color(QPalette::Base).rgb()); }
+
+void TextBox::setFontName(const QString& name) {
+    QFont f = font();
+    f.setFamily(name);
+    setFont(f);
+}
+
+double TextBox::fontSize() const {
+    const QFont& f = font();
+    return f.pointSizeF() > 0 ? f.pointSizeF() : fromPixels(f.pixelSize(), ScaleMode::Points);
+}
+
+void TextBox::setFontSize(double points) {
+    if (points <= 0) kv::raise(ErrInvalidProperty, QStringLiteral("TextBox.FontSize"));
+    QFont f = font();
+    f.setPointSizeF(points);
+    setFont(f);
+}
+
+void TextBox::setFontBold(bool b) {
+    QFont f = font();
+    f.setBold(b);
+    setFont(f);
+}
+
+void TextBox::setFontItalic(bool b) {
+    QFont f = font();
+    f.setItalic(b);
+    setFont(f);
+}
+
+void TextBox::setFontUnderline(bool b) {
+    QFont f = font();
+    f.setUnderline(b);
+    setFont(f);
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
@@ -156,6 +199,18 @@ ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
     connect(this, &QComboBox::editTextChanged, this, [this] {
         if (!picking_) Change.raise();
     });
+}
+
+void ComboBox::addItem(const QString& text) {
+    // Qt selects the first entry of an empty list; the box keeps its own text instead.
+    const QSignalBlocker quiet(this);
+    const QString kept = currentText();
+    const int index = currentIndex();
+    QComboBox::addItem(text);
+    if (currentIndex() != index) {
+        setCurrentIndex(index);
+        setEditText(kept);
+    }
 }
 
 void ComboBox::setListIndex(int i) {
@@ -221,6 +276,23 @@ void ImageBox::paintEvent(QPaintEvent*) {
     } else {
         p.drawImage(0, 0, picture_);
     }
+}
+
+void ImageBox::mousePressEvent(QMouseEvent* e) {
+    if (Click && e->button() == Qt::LeftButton) {
+        e->accept();
+        return;
+    }
+    QLabel::mousePressEvent(e);
+}
+
+void ImageBox::mouseReleaseEvent(QMouseEvent* e) {
+    if (Click && e->button() == Qt::LeftButton) {
+        e->accept();
+        if (rect().contains(e->position().toPoint())) Click.raise();
+        return;
+    }
+    QLabel::mouseReleaseEvent(e);
 }
 
 Slider::Slider(QWidget* parent) : QSlider(Qt::Horizontal, parent) {

@@ -68,7 +68,8 @@ public:
     void setCaption(const QString& text) { setTitle(text); }
 };
 
-// A label; it receives the mouse where it is visible.
+// A label; it receives the mouse where it is visible, moves included. Click is a left press and
+// release on it.
 class Label : public QLabel {
     Q_OBJECT
 public:
@@ -98,6 +99,7 @@ private:
     void applyColors();
     Color foreColor_ = 0;
     Color backColor_ = 0xFFFFFF;
+    bool leftPressed_ = false;
 };
 
 class TextBox : public QLineEdit {
@@ -106,6 +108,19 @@ public:
     explicit TextBox(QWidget* parent);
     TwipGeometry geometry{this};
     void setMaxLength(int n) { QLineEdit::setMaxLength(n > 0 ? n : 32767); }
+    // The box's background as the style resolves it.
+    Color backColor() const;
+    // The font the box shows its text in. An unknown family is substituted by Qt's nearest match.
+    QString fontName() const { return font().family(); }
+    void setFontName(const QString& name);
+    double fontSize() const;          // in points, also for a font given in pixels
+    void setFontSize(double points);  // error 380 for <= 0
+    bool fontBold() const { return font().bold(); }
+    void setFontBold(bool b);
+    bool fontItalic() const { return font().italic(); }
+    void setFontItalic(bool b);
+    bool fontUnderline() const { return font().underline(); }
+    void setFontUnderline(bool b);
     Event<> Change;
 };
 
@@ -116,7 +131,8 @@ class ComboBox : public QComboBox {
 public:
     explicit ComboBox(QWidget* parent);
     TwipGeometry geometry{this};
-    void addItem(const QString& text) { QComboBox::addItem(text); }
+    // Appends to the list; the box's text stays as it is and nothing is raised.
+    void addItem(const QString& text);
     int listIndex() const { return currentIndex(); }
     void setListIndex(int i);
     int listCount() const { return count(); }
@@ -151,7 +167,8 @@ private:
     QStringList patterns_{QStringLiteral("*")};
 };
 
-// A picture control; with Stretch the picture is scaled to the control.
+// A picture control; with Stretch the picture is scaled to the control. Click is a left-button
+// press and release on it; a box without a Click handler lets the mouse through to what lies below.
 class ImageBox : public QLabel {
     Q_OBJECT
 public:
@@ -160,9 +177,12 @@ public:
     QImage picture() const { return picture_; }
     void setPicture(const QImage& p);
     void setStretch(bool s);
+    Event<> Click;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QImage picture_;

@@ -5,82 +5,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QImageWriter>
 #include <QSaveFile>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cmath>
-
+#include "platform/PictureReader.h"
 #include "platform/RuntimeError.h"
 
 namespace kv {
-
-namespace {
-
-quint32 littleEndian(const QByteArray& data, qsizetype at, int bytes) {
-    quint32 v = 0;
-    for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | quint8(data[at + i]);
-    return v;
-}
-
-// Qt's decoders accept a file cut short and fill in the rest; the runtime refuses it. Each check
-// asks whether the bytes that the first picture needs are all there.
-
-bool bmpComplete(const QByteArray& data) {
-    if (data.size() < 26) return false;
-    const quint32 headerSize = littleEndian(data, 14, 4);
-    const bool core = headerSize == 12;
-    if (!core && data.size() < 34) return false;
-    const qint64 width = core ? littleEndian(data, 18, 2) : qint32(littleEndian(data, 18, 4));
-    const qint64 height = core ? qint64(littleEndian(data, 20, 2)) : qint64(qint32(littleEndian(data, 22, 4)));
-    const qint64 bitCount = littleEndian(data, core ? 24 : 28, 2);
-    const quint32 compression = core ? 0 : littleEndian(data, 30, 4);
-    const bool uncompressed = compression == 0 || compression == 3;
-    if (!uncompressed) return true;  // run-length data is left to the decoder
-    const double stride = std::floor((std::abs(double(width)) * bitCount + 31) / 32) * 4;
-    return data.size() >= littleEndian(data, 10, 4) + stride * std::abs(double(height));
-}
-
-// Entropy-coded data never holds FF D9 (a data FF is followed by 00 or a restart marker), so the
-// end-of-image marker after the last start of scan closes the picture.
-bool jpegComplete(const QByteArray& data) {
-    const qsizetype scan = data.lastIndexOf(QByteArrayView("\xFF\xDA"));
-    return scan >= 0 && data.indexOf(QByteArrayView("\xFF\xD9"), scan) >= 0;
-}
-
-// Walks the blocks up to the end of the first image's data.
-bool gifComplete(const QByteArray& data) {
-    auto colourTableSize = [](quint8 flags) { return (flags & 0x80) ? 3 << ((flags & 7) + 1) : 0; };
-    auto skipSubBlocks = [&](qsizetype at) -> qsizetype {
-        while (at < data.size() && data[at] != 0) at += 1 + quint8(data[at]);
-        return at < data.size() ? at + 1 : -1;
-    };
-    if (data.size() < 13) return false;
-    qsizetype at = 13 + colourTableSize(quint8(data[10]));
-    while (at >= 0 && at < data.size()) {
-        const quint8 block = quint8(data[at]);
-        if (block == 0x21) {
-            at = skipSubBlocks(at + 2);
-        } else if (block == 0x2C) {
-            if (at + 10 > data.size()) return false;
-            return skipSubBlocks(at + 10 + colourTableSize(quint8(data[at + 9])) + 1) >= 0;
-        } else {
-            return false;
-        }
-    }
-    return false;
-}
-
-bool pictureComplete(const QByteArray& format, const QByteArray& data) {
-    if (format == "bmp") return bmpComplete(data);
-    if (format == "jpeg") return jpegComplete(data);
-    return gifComplete(data);
-}
-
-}  // namespace
 
 QImage LoadPicture(const QString& path) {
     if (path.isEmpty()) return {};
@@ -89,19 +23,9 @@ QImage LoadPicture(const QString& path) {
     // Opening a FIFO would block; a device or folder holds no picture file.
     if (!info.isFile()) raise(ErrPathAccess, path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) raise(ErrPathAccess, path);
-    QByteArray data = file.readAll();
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setDecideFormatFromContent(true);
-    reader.setAutoTransform(false);
-    const QByteArray format = reader.format();
-    if (format != "bmp" && format != "gif" && format != "jpeg") raise(ErrInvalidPicture, path);
-    if (!pictureComplete(format, data)) raise(ErrInvalidPicture, path);
-    QImage image;
-    if (!reader.read(&image)) raise(ErrInvalidPicture, path);
-    return image.convertToFormat(QImage::Format_RGB32);
+    // Unbuffered: the reader asks for exactly the bytes it needs.
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) raise(ErrPathAccess, path);
+    return readPicture(file, path);
 }
 
 void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write) {

@@ -11,10 +11,11 @@ class QIODevice;
 namespace kv {
 
 // A BMP, GIF (its first frame) or JPEG file, told apart by content whatever the name, as an RGB32
-// image; an embedded orientation is ignored. The empty name gives the empty picture (a null image).
-// A missing file raises ErrFileNotFound; a folder or any other file that is not a regular one, or
-// one that cannot be opened, ErrPathAccess; content that is no supported picture, truncated, or too
-// large for the decoder's memory limit, ErrInvalidPicture.
+// image, or an ARGB32 one when a GIF has transparent pixels (PictureReader.h); an embedded
+// orientation is ignored. The empty name gives the empty picture (a null image). A missing file
+// raises ErrFileNotFound; a folder or any other file that is not a regular one, or one that cannot
+// be opened or read, ErrPathAccess; content that is no supported picture, truncated or damaged, or
+// too large for the image reader's allocation limit, ErrInvalidPicture.
 QImage LoadPicture(const QString& path);
 
 // Writes the picture as a 24-bit BMP file. On any failure (ErrPathAccess) neither a partial file

@@ -8,6 +8,7 @@
 #include "platform/ControlFont.h"
 #include "platform/Controls.h"
 #include "platform/RuntimeError.h"
+#include "platform/Screen.h"
 
 namespace kv {
 
@@ -110,6 +111,16 @@ void Form::relayout() {
     } else if (isWindow() && placed_) {
         move(twipsToPixels(left_), twipsToPixels(top_));
     }
+}
+
+void Form::coverScreen() {
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    const QRect screen = Screen::Geometry();
+    setLeft(screen.x() * double(Screen::TwipsPerPixelX));
+    setTop(screen.y() * double(Screen::TwipsPerPixelY));
+    setWidth(Screen::Width());
+    setHeight(Screen::Height());
+    setWindowState(Qt::WindowFullScreen);
 }
 
 void Form::showIn(QMdiArea* area) {

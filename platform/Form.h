@@ -51,6 +51,10 @@ public:
     // Runs when the window is loaded, before it is first shown.
     virtual void Form_Load() {}
 
+    // Makes a top-level window borderless over the whole primary screen, panels included, the way
+    // a borderless window opens maximised.
+    void coverScreen();
+
     // Shows the window in the multiple-document area (child windows) or on the screen.
     void showIn(QMdiArea* area);
     void hideWindow();

@@ -20,6 +20,7 @@ double Screen::Width() { return screenRect(false).width() * double(TwipsPerPixel
 double Screen::Height() { return screenRect(false).height() * double(TwipsPerPixelY); }
 double Screen::AvailableWidth() { return screenRect(true).width() * double(TwipsPerPixelX); }
 double Screen::AvailableHeight() { return screenRect(true).height() * double(TwipsPerPixelY); }
+QRect Screen::Geometry() { return screenRect(false); }
 
 const QStringList& Screen::families() {
     // Qt lists families sorted; the order is stable for one set of installed fonts.

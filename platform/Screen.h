@@ -1,5 +1,6 @@
 #pragma once
 // The screen as the program sees it: its size in twips at 15 twips a pixel, and the fonts.
+#include <QRect>
 #include <QString>
 #include <QStringList>
 
@@ -16,6 +17,8 @@ public:
     // The available (work-area) width of the primary screen in twips: a maximised window's width.
     static double AvailableWidth();
     static double AvailableHeight();
+    // The whole primary screen in pixels, panels included: where a full-screen window lies.
+    static QRect Geometry();
 
 private:
     static const QStringList& families();

@@ -1,5 +1,7 @@
 #include "platform/WinApi.h"
 
+#include <QCursor>
+
 namespace kv {
 
 void SetWindowPos(QWidget* window, int insertAfter, int x, int y, int cx, int cy, unsigned) {
@@ -9,6 +11,12 @@ void SetWindowPos(QWidget* window, int insertAfter, int x, int y, int cx, int cy
     }
     window->setFixedSize(cx, cy);
     window->move(x, y);
+}
+
+bool SetCursorPos(int x, int y) {
+    const QPoint target(x, y);
+    QCursor::setPos(target);
+    return QCursor::pos() == target;
 }
 
 std::uint32_t GetPixel(const PictureBox& surface, int x, int y) {

@@ -77,6 +77,17 @@ QImage quarters(int w, int h, const QList<QRgb>& colours) {
     return img;
 }
 
+int largestDifference(const QImage& a, const QImage& b) {
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    return largest;
+}
+
 bool isJpeg(const QByteArray& bytes) { return bytes.startsWith("\xFF\xD8\xFF"); }
 bool isBmp(const QByteArray& bytes) { return bytes.startsWith("BM"); }
 
@@ -155,21 +166,41 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     EXPECT_EQ(prog->MasterTile().image(), opened);
 }
 
-TEST_F(PictureFiles, OpenChangesNothingOnCancelOrABrokenFile) {
+TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
+    paintTile();
+    const QImage before = prog->MasterTile().image();
+    dialogs.fileAnswers = {std::nullopt};
+    bar().click(ToolbarKey::Open);
+    ASSERT_EQ(dialogs.fileRequests.size(), 1u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
+    EXPECT_EQ(prog->MasterTile().image(), before);
+    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
     paintTile();
     const QImage before = prog->MasterTile().image();
     const QByteArray good = readAll(corpus + "/g/rgb24.bmp");
+    QImage png(4, 4, QImage::Format_RGB32);
+    png.fill(Qt::red);
+    ASSERT_TRUE(png.save("real.png", "PNG"));
     writeBytes("cut.bmp", good.left(good.size() / 2));
     writeBytes("words.bmp", "This is no picture at all.\n");
-    dialogs.fileAnswers = {std::nullopt, FileChoice{"cut.bmp", 1}, FileChoice{"words.bmp", 1},
-                           FileChoice{"missing.bmp", 1}};
-    for (int i = 0; i < 4; ++i) bar().click(ToolbarKey::Open);
-    ASSERT_EQ(dialogs.fileRequests.size(), 4u);
-    EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
-    EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 0);
-    EXPECT_TRUE(dialogs.messages.empty());
+    QDir().mkdir("folder.bmp");
+    // A regular file whose first read fails, whoever runs the test.
+    const QString unreadable = "/proc/self/mem";
+    for (const QString& name : QStringList{"real.png", "cut.bmp", "words.bmp", "missing.bmp", "folder.bmp", unreadable}) {
+        dialogs.messages.clear();
+        open(name);
+        ASSERT_EQ(dialogs.messages.size(), 1u) << name.toStdString();
+        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot open " + name);
+        EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+        EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
+        EXPECT_EQ(prog->MasterTile().image(), before) << name.toStdString();
+        EXPECT_TRUE(tilesAlike(*prog));
+        EXPECT_EQ(prog->UndoIndex, 0);
+    }
 }
 
 TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
@@ -186,9 +217,19 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         if (good) {
             EXPECT_TRUE(changed) << path.toStdString();
             EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
+            // Qt widens 5- and 6-bit channels by shifting, which leaves white at 248; the reader
+            // scales them to the full range.
+            const bool sixteenBit = readAll(path)[28] == 16;
+            EXPECT_LE(largestDifference(prog->MasterTile().picture(), QImage(path)), sixteenBit ? 7 : 0)
+                << path.toStdString();
         }
         if (!changed) {
             EXPECT_EQ(prog->MasterTile().image(), before) << path.toStdString();
+        } else {
+            // Pixels that came from anywhere but the file would differ from one decoding to the next.
+            const QImage first = prog->MasterTile().picture();
+            open(path);
+            EXPECT_EQ(prog->MasterTile().picture(), first) << path.toStdString();
         }
         EXPECT_TRUE(tilesAlike(*prog)) << path.toStdString();
         opened += 1;
@@ -299,7 +340,7 @@ TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
     EXPECT_EQ(dialogs.clipboard, tile);
     prog->MasterTile().cls();
     prog->MasterTile().setPicture(QImage());
-    PropagateTile(0);
+    PropagateTile(prog->drawWindow(), 0);
     bar().click(ToolbarKey::PasteImage);
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_TRUE(tilesAlike(*prog));

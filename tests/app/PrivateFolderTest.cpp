@@ -43,7 +43,7 @@ protected:
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
         solid.fill(colour);
         prog->MasterTile().setPicture(solid);
-        PropagateTile(0);
+        PropagateTile(prog->drawWindow(), 0);
     }
     QRgb shown() { return prog->MasterTile().image().pixel(0, 0); }
     void settle() { prog->history().waitForWriter(prog->UndoIndex); }

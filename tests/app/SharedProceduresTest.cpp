@@ -38,15 +38,15 @@ TEST_F(SharedProcedures, SplitColorTakesChannelsApartAndClampsNegatives) {
 TEST_F(SharedProcedures, PropagateTileCopiesOneTileIntoTheOthers) {
     auto& tiles = prog->drawWindow().tiles;
     tiles[1].pset(0, 0, 0x00FF00);
-    PropagateTile(1);
+    PropagateTile(prog->drawWindow(), 1);
     EXPECT_EQ(tiles[0].pixel(0, 0), 0x00FF00);
     EXPECT_TRUE(tilesAlike(*prog));
     tiles[0].pset(15, 0, 0x0000FF);
-    PropagateTile(0);
+    PropagateTile(prog->drawWindow(), 0);
     EXPECT_EQ(tiles[8].pixel(1, 0), 0x0000FF);
     // The copies share the master tile's pixels.
     EXPECT_EQ(tiles[8].image().constBits(), tiles[0].image().constBits());
-    EXPECT_THROW(PropagateTile(9), RuntimeError);
+    EXPECT_THROW(PropagateTile(prog->drawWindow(), 9), RuntimeError);
 }
 
 }  // namespace kv::test

@@ -4,6 +4,7 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
+#include "app/TiledView.h"
 #include "app/UndoHistory.h"
 #include "canvas/OptionsWindow.h"
 #include "canvas/TextEditWindow.h"
@@ -58,6 +59,7 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.textEditWindow.loaded() && p.TextWindowHidden.isTrue(); }},
         {"i", nothing, [](Program& p, ScriptedDialogs&) { return !p.optionsWindow.loaded() && p.OptionWindowHidden.isTrue(); }},
         {"j", nothing, [](Program& p, ScriptedDialogs&) { return !p.zoomWindow.loaded() && p.ZoomWindowHidden.isTrue(); }},
+        {"k", nothing, [](Program& p, ScriptedDialogs&) { return p.tiledView.loaded() && p.tiledView().isVisible(); }},
         {"l", nothing, [](Program& p, ScriptedDialogs& d) { return d.clipboard == p.MasterTile().image(); }},
         {"m",
          [](Program&, ScriptedDialogs& d) {
@@ -81,13 +83,6 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
         click(c.key);
         EXPECT_TRUE(c.ran(*prog, dialogs)) << c.key;
     }
-}
-
-TEST_F(ToolbarClicks, ViewPictureOnlySwallowsTheNextCanvasMouse) {
-    const QImage before = prog->MasterTile().image();
-    click(ToolbarKey::ViewPicture);
-    EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(prog->MasterTile().image(), before);
 }
 
 TEST_F(ToolbarClicks, TogglesCloseThenBringTheWindowBackAsDesigned) {

@@ -49,7 +49,7 @@ protected:
         QImage old(size.pixelsWide, size.pixelsHigh, QImage::Format_RGB32);
         old.fill(toQRgb(Old));
         master().setPicture(old);
-        PropagateTile(0);
+        PropagateTile(prog->drawWindow(), 0);
     }
 
     // Clicks the button and checks what every click must leave: the nine tiles alike and one undo

@@ -42,8 +42,10 @@ TEST_F(CanvasFrame, PressAndMoveReachTheToolsBranchWithItsPenInTwips) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
+        // Esc drops the first point that the previous two-click tool kept.
+        draw().tileKeyDown(0, 27, 0);
         master().setPicture(QImage());
-        PropagateTile(0);
+        PropagateTile(prog->drawWindow(), 0);
         prog->CurrentTool = c.tool;
         prog->DrawWidths[c.tool] = 5;
         for (const bool isPress : {true, false}) {

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
 #include "platform/TextFile.h"
+#include "support/PictureBytes.h"
 #include "support/TestFiles.h"
 
 using namespace kv;
@@ -117,6 +118,25 @@ TEST_F(FilesTest, LoadPictureReadsBmpGifAndJpegByContent) {
     EXPECT_NEAR(qRed(jpeg.pixel(8, 8)), 200, 4);
     EXPECT_NEAR(qGreen(jpeg.pixel(8, 8)), 40, 4);
     EXPECT_NEAR(qBlue(jpeg.pixel(8, 8)), 90, 4);
+}
+
+// The picture is drawn over whatever lies beneath it only where it is used, so the transparent
+// colour and the screen outside the first frame come back transparent.
+TEST_F(FilesTest, LoadPictureKeepsAGifsTransparency) {
+    GifSpec gif;
+    gif.width = 3;
+    gif.height = 1;
+    gif.colours = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    gif.indices = {0, 1};
+    gif.transparent = 1;
+    gif.frame = QRect(1, 0, 2, 1);
+    writeBytes(path("clear.gif"), gifFile(gif));
+    const QImage picture = LoadPicture(path("clear.gif"));
+    ASSERT_EQ(picture.size(), QSize(3, 1));
+    EXPECT_EQ(picture.format(), QImage::Format_ARGB32);
+    EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+    EXPECT_EQ(picture.pixel(1, 0), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(picture.pixel(2, 0)), 0);
 }
 
 TEST_F(FilesTest, LoadPictureIgnoresTheJpegOrientation) {

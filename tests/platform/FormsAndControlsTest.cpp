@@ -128,6 +128,35 @@ TEST(Controls, ComboClickOnlyForAPickAndChangeOnlyForText) {
     EXPECT_EQ(changes, 1);
 }
 
+TEST(Controls, AddingToAComboKeepsItsTextAndRaisesNothing) {
+    QWidget parent;
+    auto* combo = makeControl<ComboBox>(&parent, 0, 0, 1500, 300);
+    int events = 0;
+    combo->Click = [&] { ++events; };
+    combo->Change = [&] { ++events; };
+    combo->setText(QStringLiteral("Serif"));
+    events = 0;
+    for (auto s : {"Mono", "Sans"}) combo->addItem(QString::fromLatin1(s));
+    EXPECT_EQ(combo->text(), "Serif");
+    EXPECT_EQ(combo->listIndex(), -1);
+    EXPECT_EQ(events, 0);
+}
+
+TEST(Controls, ALabelClicksOnlyForALeftPressAndReleaseOnIt) {
+    QWidget parent;
+    auto* label = makeControl<Label>(&parent, 0, 0, 1500, 300);
+    int clicks = 0;
+    label->Click = [&] { ++clicks; };
+    QTest::mouseClick(label, Qt::RightButton);
+    QTest::mouseClick(label, Qt::MiddleButton);
+    EXPECT_EQ(clicks, 0);
+    QTest::mousePress(label, Qt::LeftButton);
+    QTest::mouseRelease(label, Qt::LeftButton, {}, QPoint(-5, -5));
+    EXPECT_EQ(clicks, 0);
+    QTest::mouseClick(label, Qt::LeftButton);
+    EXPECT_EQ(clicks, 1);
+}
+
 TEST(Controls, ATimerTicksFromTheEventLoopAtMostSixtyFourTimesASecond) {
     QObject owner;
     Timer t(&owner, 1);

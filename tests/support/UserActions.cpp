@@ -22,7 +22,7 @@ void newTile(Program& p, int widthTwips, int heightTwips) {
 
 void paintTile(Program& p, const QImage& picture) {
     p.MasterTile().setPicture(picture);
-    PropagateTile(0);
+    PropagateTile(p.drawWindow(), 0);
 }
 
 void clickToolbox(Program& p, int number) { p.toolboxWindow().buttons[number]->Click.raise(); }

@@ -1,0 +1,77 @@
+#include "app/CaptureWindow.h"
+
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/Program.h"
+#include "app/UndoHistory.h"
+#include "platform/Guard.h"
+#include "platform/Screen.h"
+
+namespace kv {
+
+namespace {
+constexpr Color FrameColor = 64;  // RGB(64, 0, 0)
+constexpr int FrameWidth = 3;
+}  // namespace
+
+CaptureWindow::CaptureWindow() : Form({QString(), 4800, 3600, BorderStyle::None, true}) {
+    // Over the whole screen, panels included, so that each photograph pixel lies over its own.
+    coverScreen();
+
+    photograph.setWidth(4800);
+    photograph.setHeight(3600);
+    photographView = new PictureBoxView(this, photograph);
+    photographView->MouseMove = [this](int b, int s, double x, double y) { photographMouseMove(b, s, x, y); };
+    photographView->MouseDown = [this](int b, int s, double x, double y) { photographMouseDown(b, s, x, y); };
+
+    frame = new ShapeControl(photographView);
+    frame->geometry.setContainerUnit(photographView->unit());
+    frame->geometry.place(480, 360, 1215, 1455);
+    frame->setBorderColor(FrameColor);
+    frame->setBorderWidth(FrameWidth);
+}
+
+void CaptureWindow::Form_Load() {
+    Program& p = program();
+    photograph.setPicture(p.screenGrab());
+    photograph.setWidth(Screen::Width());
+    photograph.setHeight(Screen::Height());
+    frame->geometry.setWidth(p.MasterTile().width());
+    frame->geometry.setHeight(p.MasterTile().height());
+}
+
+void CaptureWindow::photographMouseMove(int, int, double X, double Y) {
+    frame->geometry.setLeft(X);
+    frame->geometry.setTop(Y);
+}
+
+void CaptureWindow::photographMouseDown(int, int, double, double) {
+    Program& p = program();
+    const double W = frame->geometry.width();
+    const double H = frame->geometry.height();
+    const double L = frame->geometry.left();
+    const double T = frame->geometry.top();
+    // The capture is undoable like every other change; a snapshot that fails does not stop it.
+    ResumeNext step;
+    step([] { SaveUndoSnapshot(); });
+    // Where the frame runs past the photograph, the tile keeps its own pixels.
+    p.MasterTile().paintPictureIn(ScaleMode::Twips, photograph.picture(), 0, 0, W, H, L, T, W, H);
+    PropagateTile(p.drawWindow(), 0);
+    p.mainWindow().showMaximized();
+    p.captureWindow.unload();
+}
+
+void CaptureTrayIconClick() {
+    Program& p = program();
+    CaptureWindow& capture = p.captureWindow();
+    const bool photographed = capture.hasPhotograph();
+    if (photographed) {
+        capture.showIn(nullptr);
+    } else {
+        p.captureWindow.unload();
+    }
+    p.mainWindow().trayIcon->setTrayIconVisible(false);
+    if (!photographed) p.mainWindow().showMaximized();
+}
+
+}  // namespace kv

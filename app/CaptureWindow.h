@@ -1,0 +1,33 @@
+#pragma once
+// The capture window: a photograph of the whole screen laid over the screen, with a frame of the
+// master tile's size that follows the pointer. A press of any mouse button pastes the framed part
+// into the tile; there is no cancel key.
+#include "platform/Form.h"
+#include "platform/Overlays.h"
+#include "platform/PictureBox.h"
+#include "platform/PictureBoxView.h"
+
+namespace kv {
+
+class CaptureWindow : public Form {
+    Q_OBJECT
+public:
+    CaptureWindow();
+    // Takes the photograph and gives the frame the master tile's size.
+    void Form_Load() override;
+    void photographMouseMove(int Button, int Shift, double X, double Y);
+    void photographMouseDown(int Button, int Shift, double X, double Y);
+
+    // False when the screen could not be photographed: the window must not open then.
+    bool hasPhotograph() const { return !photograph.picture().isNull(); }
+
+    PictureBox photograph;
+    PictureBoxView* photographView;
+    ShapeControl* frame;
+};
+
+// The armed tray icon was clicked: photograph the screen and open the capture window over it. When
+// the screen refuses the photograph, the capture ends at once and the main window comes back.
+void CaptureTrayIconClick();
+
+}  // namespace kv

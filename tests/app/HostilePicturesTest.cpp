@@ -1,0 +1,283 @@
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <functional>
+#include <optional>
+
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/ToolbarKeys.h"
+#include "platform/Color.h"
+#include "platform/PictureBox.h"
+#include "support/PictureBytes.h"
+#include "support/TestFiles.h"
+#include "support/TestProgram.h"
+
+namespace kv::test {
+
+namespace {
+
+const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255),
+           black = qRgb(0, 0, 0), none = qRgba(0, 0, 0, 0);
+const QList<QRgb> fourColours{red, green, blue, white};
+
+// A picture given row by row, top row first; a transparent entry leaves the tile's colour showing.
+QImage pixels(const QList<QList<QRgb>>& rows) {
+    QImage image(int(rows[0].size()), int(rows.size()), QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, rows[y][x]);
+    return image;
+}
+
+// The 3 x 2 picture that every palette BMP below stores: indices 0 1 2 over 3 0 1.
+const QImage paletteShape = pixels({{red, green, blue}, {white, red, green}});
+
+QByteArray paletteBmp(int headerSize) {
+    BmpSpec s;
+    s.headerSize = headerSize;
+    s.width = 3;
+    s.height = 2;
+    s.bitCount = 8;
+    s.palette = fourColours;
+    s.pixels = bmpRows({QByteArray("\x00\x01\x02", 3), QByteArray("\x03\x00\x01", 3)});
+    return bmpFile(s);
+}
+
+QByteArray sixteenBitBmp(std::optional<std::array<quint32, 3>> masks, const QList<quint16>& topDown) {
+    BmpSpec s;
+    s.width = 2;
+    s.height = 2;
+    s.bitCount = 16;
+    s.compression = masks ? 3 : 0;
+    s.masks = masks;
+    QList<QByteArray> rows;
+    for (int y = 0; y < 2; ++y) {
+        QByteArray row;
+        for (int x = 0; x < 2; ++x) appendLe(row, topDown[y * 2 + x], 2);
+        rows.append(row);
+    }
+    s.pixels = bmpRows(rows);
+    return bmpFile(s);
+}
+
+QByteArray runLengthBmp(int bitCount, const QByteArray& codes) {
+    BmpSpec s;
+    s.width = 4;
+    s.height = 2;
+    s.bitCount = bitCount;
+    s.compression = bitCount == 8 ? 1 : 2;
+    s.palette = fourColours;
+    s.pixels = codes;
+    return bmpFile(s);
+}
+
+// Bottom row: two of index 1, a pixel skipped by a move, one of index 3, end of line. Top row:
+// indices 0 1 2 given one by one, then the end of the picture, which leaves its last pixel unset.
+const QByteArray rle8Codes(
+    "\x02\x01"
+    "\x00\x02\x01\x00"
+    "\x01\x03"
+    "\x00\x00"
+    "\x00\x03\x00\x01\x02\x00"
+    "\x00\x01",
+    18);
+const QImage rle8Shape = pixels({{red, green, blue, black}, {green, green, black, white}});
+// Bottom row: four pixels alternating 1 and 2, end of line. Top row: 3 0 1 one by one, one of 2.
+const QByteArray rle4Codes(
+    "\x04\x12"
+    "\x00\x00"
+    "\x00\x03\x30\x10"
+    "\x01\x20"
+    "\x00\x01",
+    12);
+const QImage rle4Shape = pixels({{white, red, green, blue}, {green, blue, green, blue}});
+
+GifSpec gif(int width, int height, const QList<int>& indices) {
+    GifSpec s;
+    s.width = width;
+    s.height = height;
+    s.colours = fourColours;
+    s.indices = indices;
+    return s;
+}
+
+QByteArray interlacedGif() {
+    GifSpec s = gif(2, 3, {0, 1, 2, 3, 1, 0});  // rows 0, 2, 1 in the order of the passes
+    s.interlaced = true;
+    return gifFile(s);
+}
+
+QByteArray transparentGif() {
+    GifSpec s = gif(2, 2, {0, 3, 1, 2});
+    s.transparent = 3;
+    return gifFile(s);
+}
+
+QByteArray smallFrameGif() {
+    GifSpec s = gif(3, 2, {0, 1, 2, 3});
+    s.frame = QRect(1, 0, 2, 2);
+    return gifFile(s);
+}
+
+QByteArray frameOffTheScreenGif() {
+    GifSpec s = gif(2, 2, {0, 1, 2, 3});
+    s.frame = QRect(1, 1, 2, 2);
+    return gifFile(s);
+}
+
+QByteArray shortTableGif() {
+    GifSpec s = gif(2, 1, {0, 3});
+    s.colours = {red, green};
+    return gifFile(s);
+}
+
+QByteArray hugeScreenGif() {
+    GifSpec s = gif(1, 1, {0});
+    s.frame = QRect(0, 0, 1, 1);
+    s.width = s.height = 65535;
+    return gifFile(s);
+}
+
+QByteArray hugeBmp() {
+    BmpSpec s;
+    s.width = s.height = 60000;
+    s.pixels = QByteArray(16, '\0');
+    return bmpFile(s);
+}
+
+// A file of a few gigabytes that the file system stores as a hole after its first bytes.
+void writeSparse(const QString& name, const QByteArray& start) {
+    writeBytes(name, start);
+    QFile file(name);
+    ASSERT_TRUE(file.resize(qint64(3) << 30));
+}
+
+struct Case {
+    const char* name;
+    std::function<void(const QString&)> write;
+    // The picture the tile must show, or none when the file is refused.
+    std::optional<QImage> picture;
+};
+
+auto bytes(const QByteArray& data) {
+    return [data](const QString& name) { writeBytes(name, data); };
+}
+
+class HostilePictures : public ProgramTest {
+protected:
+    void SetUp() override {
+        ProgramTest::SetUp();
+        startUp();
+        // A back colour no picture uses, so a transparent pixel cannot pass for a drawn one.
+        prog->MasterTile().setBackColor(rgb(10, 20, 30));
+        QImage stripes(122, 122, QImage::Format_RGB32);
+        for (int y = 0; y < 122; ++y)
+            for (int x = 0; x < 122; ++x) stripes.setPixel(x, y, (x / 4) % 2 ? qRgb(200, 100, 0) : qRgb(0, 100, 200));
+        prog->MasterTile().setPicture(stripes);
+        PropagateTile(prog->drawWindow(), 0);
+    }
+
+    // The tile as it shows a picture: the picture from the top-left corner over the back colour.
+    QImage tileShowing(const QImage& picture) {
+        QImage tile(prog->MasterTile().image().size(), QImage::Format_RGB32);
+        tile.fill(toQRgb(prog->MasterTile().backColor()));
+        QPainter(&tile).drawImage(0, 0, picture);
+        return tile;
+    }
+};
+
+}  // namespace
+
+TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
+    BmpSpec twoPixels;
+    twoPixels.width = 2;
+    twoPixels.pixels = QByteArray("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);  // red, blue
+    const QByteArray rgb24 = bmpFile(twoPixels);
+    const QImage rgb24Shape = pixels({{red, blue}});
+    BmpSpec offsetZero = twoPixels, offsetPastTheEnd = twoPixels;
+    offsetZero.pixelOffset = 0;
+    offsetPastTheEnd.pixelOffset = 60;
+    BmpSpec shortPalette = twoPixels;
+    shortPalette.bitCount = 8;
+    shortPalette.colorsUsed = 2;
+    shortPalette.palette = {red, green};
+    shortPalette.pixels = QByteArray("\x01\x03\x00\x00", 4);
+    BmpSpec runPastTheRow = shortPalette;
+    runPastTheRow.width = 4;
+    runPastTheRow.compression = 1;
+    runPastTheRow.colorsUsed = 0;
+    runPastTheRow.palette = fourColours;
+    runPastTheRow.pixels = QByteArray("\x05\x01\x00\x01", 4);
+    const auto mask565 = std::array<quint32, 3>{0xF800, 0x07E0, 0x001F};
+    const QByteArray gifBytes = gifFile(gif(2, 2, {0, 1, 2, 3}));
+
+    const Case cases[] = {
+        // Every header size the reader knows names the same picture; 43 is an OS/2 2.x header cut
+        // inside its last field.
+        {"header12.bmp", bytes(paletteBmp(12)), paletteShape},
+        {"header16.bmp", bytes(paletteBmp(16)), paletteShape},
+        {"header40.bmp", bytes(paletteBmp(40)), paletteShape},
+        {"header43.bmp", bytes(paletteBmp(43)), paletteShape},
+        {"header52.bmp", bytes(paletteBmp(52)), paletteShape},
+        {"header56.bmp", bytes(paletteBmp(56)), paletteShape},
+        {"header64.bmp", bytes(paletteBmp(64)), paletteShape},
+        {"header108.bmp", bytes(paletteBmp(108)), paletteShape},
+        {"header124.bmp", bytes(paletteBmp(124)), paletteShape},
+        {"header44.bmp", bytes(paletteBmp(44)), paletteShape},
+        {"header65.bmp", bytes(paletteBmp(65)), std::nullopt},
+        {"rgb24.bmp", bytes(rgb24), rgb24Shape},
+        {"offset0.bmp", bytes(bmpFile(offsetZero)), std::nullopt},
+        {"offsetPastTheEnd.bmp", bytes(bmpFile(offsetPastTheEnd)), std::nullopt},
+        {"shortPalette.bmp", bytes(bmpFile(shortPalette)), std::nullopt},
+        // 5- and 6-bit channels widen as v * 255 / max, rounded: 16 of 31 is 132, 32 of 63 is 130.
+        {"rgb555.bmp", bytes(sixteenBitBmp(std::nullopt, {0x7FFF, 0x4210, 0x001F, 0x0001})),
+         pixels({{white, qRgb(132, 132, 132)}, {blue, qRgb(0, 0, 8)}})},
+        {"rgb565.bmp", bytes(sixteenBitBmp(mask565, {0xFFFF, 0x0400, 0xF800, 0x0821})),
+         pixels({{white, qRgb(0, 130, 0)}, {red, qRgb(8, 4, 8)}})},
+        {"rle8.bmp", bytes(runLengthBmp(8, rle8Codes)), rle8Shape},
+        {"rle4.bmp", bytes(runLengthBmp(4, rle4Codes)), rle4Shape},
+        // The last row filled up, no end code: whole.
+        {"rle8WithoutItsEnd.bmp", bytes(runLengthBmp(8, rle8Codes.left(16) + QByteArray("\x01\x03", 2))),
+         pixels({{red, green, blue, white}, {green, green, black, white}})},
+        {"rle8CutBeforeItsEnd.bmp", bytes(runLengthBmp(8, rle8Codes.chopped(2))), std::nullopt},
+        {"rle8CutInItsLastRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(14))), std::nullopt},
+        {"rle8CutAfterItsFirstRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(10))), std::nullopt},
+        {"rle4CutInALiteral.bmp", bytes(runLengthBmp(4, rle4Codes.left(6))), std::nullopt},
+        {"rlePastTheRow.bmp", bytes(bmpFile(runPastTheRow)), std::nullopt},
+        {"huge.bmp", bytes(hugeBmp()), std::nullopt},
+        {"sparse.bmp", [&](const QString& n) { writeSparse(n, rgb24); }, rgb24Shape},
+        {"sparseHuge.bmp", [&](const QString& n) { writeSparse(n, hugeBmp()); }, std::nullopt},
+        {"plain.gif", bytes(gifBytes), pixels({{red, green}, {blue, white}})},
+        {"interlaced.gif", bytes(interlacedGif()), pixels({{red, green}, {green, red}, {blue, white}})},
+        {"transparent.gif", bytes(transparentGif()), pixels({{red, none}, {green, blue}})},
+        {"smallFrame.gif", bytes(smallFrameGif()), pixels({{none, red, green}, {none, blue, white}})},
+        {"frameOffTheScreen.gif", bytes(frameOffTheScreenGif()), std::nullopt},
+        {"shortTable.gif", bytes(shortTableGif()), std::nullopt},
+        {"cut.gif", bytes(gifBytes.chopped(4)), std::nullopt},
+        {"hugeScreen.gif", bytes(hugeScreenGif()), std::nullopt},
+        {"sparse.gif", [&](const QString& n) { writeSparse(n, gifBytes); }, pixels({{red, green}, {blue, white}})},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.write(c.name);
+        const QImage before = prog->MasterTile().image();
+        const int undoIndex = prog->UndoIndex;
+        dialogs.messages.clear();
+        dialogs.fileAnswers.push_back(FileChoice{c.name, 1});
+        prog->mainWindow().toolbar->click(ToolbarKey::Open);
+        QFile::remove(c.name);
+        if (c.picture) {
+            EXPECT_TRUE(dialogs.messages.empty());
+            EXPECT_EQ(prog->MasterTile().image(), tileShowing(*c.picture));
+            EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
+        } else {
+            ASSERT_EQ(dialogs.messages.size(), 1u);
+            EXPECT_EQ(dialogs.messages[0].prompt, QStringLiteral("Error: cannot open ") + c.name);
+            EXPECT_EQ(prog->MasterTile().image(), before);
+            EXPECT_EQ(prog->UndoIndex, undoIndex);
+        }
+        EXPECT_TRUE(tilesAlike(*prog));
+    }
+}
+
+}  // namespace kv::test
