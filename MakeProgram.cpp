@@ -3,6 +3,10 @@
 #include "backgrounds/gradient/GradientCommands.h"
 #include "backgrounds/pattern/PatternCommands.h"
 #include "filters/FilterCommands.h"
+#include "merge/MergeCommands.h"
+#include "merge/OpenPatternWindow.h"
+#include "merge/PatternEditorCommands.h"
+#include "merge/SavePatternWindow.h"
 
 namespace kv {
 
@@ -11,6 +15,10 @@ std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
     registerGradientCommands(program->toolboxCommands);
     registerPatternCommands(program->toolboxCommands);
     registerFilterCommands(program->toolboxCommands);
+    registerMergeCommands(program->toolboxCommands);
+    registerPatternEditorCommands(program->toolboxCommands);
+    program->openPatternWindow = std::make_unique<FormSlot<OpenPatternWindow>>();
+    program->savePatternWindow = std::make_unique<FormSlot<SavePatternWindow>>();
     return program;
 }
 

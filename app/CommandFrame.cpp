@@ -22,6 +22,7 @@ void runTileCommand(const TileCommand& command) {
                           [&p](Color color) { SplitColor(p, color); },
                           [&p] { p.random.randomize(); }};
     step([&] { command.figure(context); });
+    if (context.stopped) return;
     switch (command.close) {
         case CloseCopy::FromMaster:
             CopyMasterIntoTiles(p.drawWindow(), step);

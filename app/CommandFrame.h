@@ -24,6 +24,9 @@ struct FigureContext {
     // SplitGreen and SplitBlue, and seed the generator from the clock.
     std::function<void(Color)> splitColor;
     std::function<void()> seedRandom;
+    // Ends the command with the figure: the closing copy is skipped.
+    void stop() { stopped = true; }
+    bool stopped = false;
 };
 
 using Figure = std::function<void(FigureContext&)>;
@@ -39,7 +42,8 @@ struct TileCommand {
     CloseCopy close = CloseCopy::FromMaster;
 };
 
-// The click: guard, snapshot, the figure on the tiles with the swatch colours, the closing copy.
+// The click: guard, snapshot, the figure on the tiles with the swatch colours, the closing copy
+// unless the figure stopped the command.
 void runTileCommand(const TileCommand& command);
 
 // The colours a button's picture is drawn in.

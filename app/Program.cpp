@@ -30,6 +30,8 @@ Program::Program(Dialogs& d)
 
 Program::~Program() {
     // Child windows go before the frame that holds them.
+    for (AnyFormSlot* slot : {openPatternWindow.get(), savePatternWindow.get()})
+        if (slot) slot->unload();
     tiledView.unload();
     captureWindow.unload();
     textEditWindow.unload();

@@ -62,6 +62,10 @@ public:
     FormSlot<kv::TextEditWindow> textEditWindow;
     FormSlot<kv::CaptureWindow> captureWindow;
     FormSlot<kv::TiledView> tiledView;
+    // The pattern editor's "Open pattern" and "Save pattern" windows. Their classes belong to a
+    // command subsystem, which the frame does not know: the program's factory gives the slots.
+    std::unique_ptr<AnyFormSlot> openPatternWindow;
+    std::unique_ptr<AnyFormSlot> savePatternWindow;
 
     // Photographs the whole screen for a capture; tests stand in a photograph of their own making.
     std::function<QImage()> screenGrab = CaptureScreen;

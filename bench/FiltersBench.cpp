@@ -2,13 +2,11 @@
 // the same run, as a ratio: the pass alone, and the whole command with its snapshot and copy.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QProcess>
 #include <array>
-#include <chrono>
 #include <memory>
 
 #include "LargestTile.h"
+#include "Pillow.h"
 #include "app/ColorSplit.h"
 #include "app/PixelPass.h"
 
@@ -16,10 +14,8 @@ namespace {
 
 using kv::bench::LargestTile;
 
-// Pillow's median time of one operation on the same picture, in microseconds; 0 when python3 or
-// Pillow is missing.
-double pillowMicroseconds(const char* operation) {
-    static const char* script = R"(
+// The filters' operations in Pillow on the same picture.
+const char* const filterScript = R"(
 import statistics, sys, time
 try:
     from PIL import Image
@@ -40,34 +36,12 @@ for _ in range(int(sys.argv[2])):
     t = time.perf_counter(); f(); times.append(time.perf_counter() - t)
 print(statistics.median(times) * 1e6)
 )";
-    // The python3 first on the path may be one without Debian's packages.
-    for (const char* interpreter : {"python3", "/usr/bin/python3"}) {
-        QProcess python;
-        python.start(QString::fromLatin1(interpreter), {QStringLiteral("-c"), QString::fromLatin1(script),
-                                                        QString::fromLatin1(operation), QStringLiteral("500")});
-        if (python.waitForFinished(60000) && python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0)
-            return python.readAllStandardOutput().trimmed().toDouble();
-    }
-    return 0;
-}
 
-// Times `ours` over the benchmark's iterations and sets Pillow's time and the ratio beside it.
+double pillowMicroseconds(const char* operation) { return kv::bench::pillowMicroseconds(filterScript, operation); }
+
 template <class Operation>
 void againstPillow(benchmark::State& state, const char* operation, Operation&& ours) {
-    const double pillow = pillowMicroseconds(operation);
-    if (pillow <= 0) {
-        state.SkipWithError("python3 with Pillow is not installed");
-        return;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    long long runs = 0;
-    for (auto _ : state) {
-        ours();
-        ++runs;
-    }
-    const double mine = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
-    state.counters["pillow_us"] = pillow;
-    state.counters["ratio"] = mine / pillow;
+    kv::bench::againstPillow(state, pillowMicroseconds(operation), ours);
 }
 
 // The pass alone: one channel stepped in place, and the grey tint into a second surface. Pillow's grey

@@ -110,16 +110,23 @@ void ToolboxWindow::buildMergeAndPatternControls() {
     for (int k = 0; k < 144; ++k) {
         patternCellViews[k] = placeBox(this, patternCells[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
         patternCellViews[k]->setFramed(true);
+        patternCellViews[k]->MouseUp = [k](int button, int, double, double) {
+            if (const auto& mouseUp = program().toolboxCommands.cellMouseUp) mouseUp(k, button);
+        };
     }
-    auto modeBox = [this](double left, const QString& tooltip) {
+    auto modeBox = [this](int number, double left, const QString& tooltip) {
         auto* box = makeControl<CheckBox>(this, left, 3240, 375, 375);
         box->setGraphical(true);
         box->setToolTip(tooltip);
+        if (const ToolboxCommand* registered = program().toolboxCommands.findCheckBox(number)) {
+            if (registered->picture) box->setPicture(registered->picture());
+            box->Click = [number] { program().toolboxCommands.findCheckBox(number)->click(); };
+        }
         return box;
     };
-    transparentBox = modeBox(6840, QStringLiteral("Transparent"));
-    getColorBox = modeBox(7200, QStringLiteral("Get color"));
-    transparentGetColorBox = modeBox(7560, QStringLiteral("Get color"));
+    transparentBox = modeBox(1, 6840, QStringLiteral("Transparent"));
+    getColorBox = modeBox(2, 7200, QStringLiteral("Get color"));
+    transparentGetColorBox = modeBox(3, 7560, QStringLiteral("Get color"));
 }
 
 void ToolboxWindow::buildButtons() {

@@ -10,11 +10,15 @@ void CommonDialog::cancelled() const {
     if (CancelError) raise(ErrCancel, QStringLiteral("Cancel was selected."));
 }
 
-void CommonDialog::ShowOpen() {
+bool CommonDialog::ShowOpen() {
     const auto choice = dialogs_.openFile(request());
-    if (!choice) return cancelled();
+    if (!choice) {
+        cancelled();
+        return false;
+    }
     FileName = choice->fileName;
     FilterIndex = choice->filterIndex;
+    return true;
 }
 
 void CommonDialog::ShowSave() {

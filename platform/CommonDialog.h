@@ -17,8 +17,8 @@ public:
     bool CancelError = false;
     Color ColorValue = 0;
 
-    // On OK the chosen file (and filter) are kept; on Cancel nothing changes.
-    void ShowOpen();
+    // On OK the chosen file (and filter) are kept; on Cancel nothing changes. ShowOpen tells which.
+    bool ShowOpen();
     void ShowSave();
     void ShowColor();
 

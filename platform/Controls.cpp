@@ -228,7 +228,11 @@ void ComboBox::setText(const QString& t) {
 }
 
 FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
-    connect(this, &QListWidget::itemClicked, this, [this] { Click.raise(); });
+    // Every change of the selection is a click, by mouse or by keys. Focus alone makes an entry
+    // current without selecting it, so the selection is what counts.
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        if (!selectedItems().isEmpty()) Click.raise();
+    });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { DblClick.raise(); });
 }
 
@@ -249,12 +253,15 @@ void FileListBox::refresh() {
     if (path_.isEmpty()) return;
     QDir dir(path_);
     dir.setNameFilters(patterns_);
-    dir.setFilter(QDir::Files);
+    dir.setFilter(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(dir.entryList());
 }
 
-QString FileListBox::fileName() const { return currentItem() ? currentItem()->text() : QString(); }
+QString FileListBox::fileName() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? QString() : selected.front()->text();
+}
 
 ImageBox::ImageBox(QWidget* parent) : QLabel(parent) {}
 

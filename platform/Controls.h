@@ -146,6 +146,8 @@ private:
     bool picking_ = false;
 };
 
+// The regular files of a folder, names starting with a dot included, symbolic links left out.
+// Click comes with every change of the selection, by mouse, keys or program.
 class FileListBox : public QListWidget {
     Q_OBJECT
 public:
@@ -156,7 +158,7 @@ public:
     void setPattern(const QString& p);    // "*.txt;*.pat"
     void refresh();
     QString fileName() const;             // the selected entry, "" when none
-    int listIndex() const { return currentRow(); }
+    int listIndex() const { return selectedItems().isEmpty() ? -1 : row(selectedItems().front()); }
     void setListIndex(int i) { setCurrentRow(i); }
     int listCount() const { return count(); }
     Event<> Click;

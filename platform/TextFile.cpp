@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <optional>
 
 #include "platform/Files.h"
 #include "platform/RuntimeError.h"
@@ -21,11 +22,16 @@ void skipDelimiter(const QByteArray& data, qsizetype& i) {
     ++i;
 }
 
-QString nextValue(const QByteArray& data, qsizetype& i) {
+// The next value, or nothing when the rest of the line holds only blanks.
+std::optional<QString> nextValue(const QByteArray& data, qsizetype& i) {
     while (i < data.size() && isBlank(data[i])) ++i;
+    if (i >= data.size() || isLineEnd(data[i])) {
+        skipDelimiter(data, i);
+        return std::nullopt;
+    }
     qsizetype end;
     QByteArray value;
-    if (i < data.size() && data[i] == '"') {
+    if (data[i] == '"') {
         end = data.indexOf('"', i + 1);
         if (end < 0) end = data.size();
         value = data.mid(i + 1, end - i - 1);
@@ -38,7 +44,7 @@ QString nextValue(const QByteArray& data, qsizetype& i) {
         i = end;
     }
     skipDelimiter(data, i);
-    return QString::fromUtf8(value);
+    return QString::fromLatin1(value.left(QuotedValueLimit));
 }
 
 }  // namespace
@@ -46,7 +52,7 @@ QString nextValue(const QByteArray& data, qsizetype& i) {
 void writeQuotedValues(const QString& path, const QStringList& values) {
     replaceFile(path, [&](QIODevice& device) {
         QByteArray text;
-        for (const QString& value : values) text += '"' + value.toUtf8() + "\"\r\n";
+        for (const QString& value : values) text += '"' + value.toLatin1() + "\"\r\n";
         return device.write(text) == text.size();
     });
 }
@@ -57,10 +63,11 @@ QStringList readQuotedValues(const QString& path) {
     if (!info.isFile()) raise(ErrPathAccess, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) raise(ErrPathAccess, path);
-    const QByteArray data = file.readAll();
+    const QByteArray data = file.read(QuotedFileReadLimit);
     QStringList values;
     qsizetype i = 0;
-    while (i < data.size()) values += nextValue(data, i);
+    while (i < data.size())
+        if (const auto value = nextValue(data, i)) values += *value;
     return values;
 }
 

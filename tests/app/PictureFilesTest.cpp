@@ -13,6 +13,7 @@
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
+#include "support/Corpus.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
@@ -21,7 +22,7 @@ namespace kv::test {
 
 namespace {
 
-const QString corpus = QStringLiteral(KELVORA_TESTDATA "/bmpsuite");
+const QString corpus = corpusPath();
 
 // A GIF of a picture in at most four colours. Each pair of codes is preceded by a clear code, so
 // the codes stay 3 bits wide and no compression is needed.
@@ -125,6 +126,7 @@ class PictureFiles : public ProgramTest {
 };
 
 TEST_F(PictureFiles, OpensBmpsOfEveryDepth) {
+    KV_SKIP_WITHOUT_CORPUS();
     for (const char* name : {"pal1.bmp", "pal4.bmp", "pal8.bmp", "rgb24.bmp", "rgb32.bmp"}) {
         const QString path = corpus + "/g/" + name;
         open(path);
@@ -155,6 +157,7 @@ TEST_F(PictureFiles, APictureLargerThanTheTileIsCutOffButKeptWhole) {
 }
 
 TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
+    KV_SKIP_WITHOUT_CORPUS();
     paintTile();
     const QImage before = prog->MasterTile().image();
     open(corpus + "/g/rgb24.bmp");
@@ -179,6 +182,7 @@ TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
 }
 
 TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
+    KV_SKIP_WITHOUT_CORPUS();
     paintTile();
     const QImage before = prog->MasterTile().image();
     const QByteArray good = readAll(corpus + "/g/rgb24.bmp");
@@ -204,6 +208,7 @@ TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
 }
 
 TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
+    KV_SKIP_WITHOUT_CORPUS();
     int opened = 0;
     QDirIterator files(corpus, {"*.bmp"}, QDir::Files, QDirIterator::Subdirectories);
     while (files.hasNext()) {
@@ -235,6 +240,7 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         opened += 1;
     }
     EXPECT_EQ(opened, 91);
+    reportCorpusFiles(opened);
 }
 
 TEST_F(PictureFiles, SavesAJpegThatReadsBackCloseToTheTile) {

@@ -174,26 +174,6 @@ TEST_F(FilesTest, LoadPictureErrors) {
 
 namespace {
 
-// Lowers the largest file this process may write, so a save fails part way as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int);
-};
-
 bool isCharacterDevice(const char* path) {
     struct stat st;
     return stat(path, &st) == 0 && S_ISCHR(st.st_mode);
@@ -271,8 +251,16 @@ TEST_F(FilesTest, QuotedValuesRoundTrip) {
     const QStringList values{"T", "", "255", "-1", "a,b", " padded ", "Grün"};
     writeQuotedValues(path("pattern"), values);
     EXPECT_EQ(readAll(path("pattern")),
-              QByteArray("\"T\"\r\n\"\"\r\n\"255\"\r\n\"-1\"\r\n\"a,b\"\r\n\" padded \"\r\n\"Gr\xC3\xBCn\"\r\n"));
+              QByteArray("\"T\"\r\n\"\"\r\n\"255\"\r\n\"-1\"\r\n\"a,b\"\r\n\" padded \"\r\n\"Gr\xFCn\"\r\n"));
     EXPECT_EQ(readQuotedValues(path("pattern")), values);
+
+    // Latin-1 both ways: every byte but the quote and the line ends survives a read and a write.
+    QByteArray bytes;
+    for (int b = 1; b < 256; ++b)
+        if (b != '"' && b != '\r' && b != '\n') bytes += char(b);
+    writeBytes(path("bytes"), '"' + bytes + "\"\r\n");
+    writeQuotedValues(path("again"), readQuotedValues(path("bytes")));
+    EXPECT_EQ(readAll(path("again")), readAll(path("bytes")));
 
     writeQuotedValues(path("empty"), {});
     EXPECT_EQ(readAll(path("empty")), QByteArray());
@@ -280,9 +268,20 @@ TEST_F(FilesTest, QuotedValuesRoundTrip) {
 }
 
 TEST_F(FilesTest, QuotedValuesReadTheRuntimeForms) {
-    writeBytes(path("mixed"), "\"T\"\n  \"16711680\"\r\n 42 \r\n1,2\n\"x\",\"y\"\n\"open");
+    writeBytes(path("mixed"), "\"T\"\n  \"16711680\"\r\n 42 \r\n \t \r\n\n1,2\n\"x\",\"y\"\n\"open");
     EXPECT_EQ(readQuotedValues(path("mixed")),
               (QStringList{"T", "16711680", "42", "1", "2", "x", "y", "open"}));
+}
+
+TEST_F(FilesTest, QuotedValuesKeepTheirCaps) {
+    // A long entry keeps its first bytes and the rest up to its delimiter is skipped; bytes past the
+    // read limit count as the end of the file.
+    const QByteArray longEntry(QuotedValueLimit + 10, 'x');
+    QByteArray text = '"' + longEntry + "\"tail\r\n" + longEntry + "\r\n\"T\"\r\n";
+    text += QByteArray(QuotedFileReadLimit - text.size() - 2, ' ') + "\"98\"\r\n";
+    writeBytes(path("long"), text);
+    const QString kept = QString(QuotedValueLimit, QChar('x'));
+    EXPECT_EQ(readQuotedValues(path("long")), (QStringList{kept, kept, "T", "9"}));
 }
 
 TEST_F(FilesTest, QuotedValuesErrors) {

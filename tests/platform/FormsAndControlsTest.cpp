@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "platform/Controls.h"
@@ -155,6 +158,36 @@ TEST(Controls, ALabelClicksOnlyForALeftPressAndReleaseOnIt) {
     EXPECT_EQ(clicks, 0);
     QTest::mouseClick(label, Qt::LeftButton);
     EXPECT_EQ(clicks, 1);
+}
+
+TEST(Controls, TheFileListClicksOnEveryChangeOfSelectionAndListsRegularFilesOnly) {
+    QTemporaryDir dir;
+    for (const char* name : {"a", "b", "c"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    }
+    ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+    ASSERT_TRUE(QFile::link(dir.filePath("a"), dir.filePath("link")));
+    QWidget window;
+    auto* list = makeControl<FileListBox>(&window, 0, 0, 1500, 1500);
+    int clicks = 0;
+    list->Click = [&] { ++clicks; };
+    list->setPath(dir.path());
+    EXPECT_EQ(list->listCount(), 3);
+    window.show();
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);  // what focus alone does
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(list->listIndex(), -1);
+    EXPECT_TRUE(list->fileName().isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(list->fileName(), "b");
+    QTest::keyClick(list, Qt::Key_Down);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(list->fileName(), "c");
+    list->setListIndex(0);
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(list->listIndex(), 0);
 }
 
 TEST(Controls, ATimerTicksFromTheEventLoopAtMostSixtyFourTimesASecond) {

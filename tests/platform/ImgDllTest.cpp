@@ -15,6 +15,7 @@
 #include "platform/BmpReader.h"
 #include "platform/Files.h"
 #include "platform/ImgDll.h"
+#include "support/Corpus.h"
 #include "support/TestFiles.h"
 
 using namespace kv;
@@ -22,9 +23,7 @@ using namespace kv::test;
 
 namespace {
 
-QString corpusFolder(const char* folder) {
-    return QStringLiteral(KELVORA_TESTDATA "/bmpsuite/") + QLatin1String(folder);
-}
+QString corpusFolder(const char* folder) { return corpusPath(QLatin1String(folder)); }
 
 QStringList corpusFiles(const char* folder) {
     QStringList paths;
@@ -132,6 +131,7 @@ TEST_F(ImgDll, ReadsATopDownBmp) {
 }
 
 TEST_F(ImgDll, DecodesTheGoodCorpusAsQtDoes) {
+    KV_SKIP_WITHOUT_CORPUS();
     const std::set<QString> runLengthEncoded = {"pal4rle.bmp", "pal8rle.bmp"};
     int decoded = 0;
     for (const QString& file : corpusFiles("g")) {
@@ -150,11 +150,15 @@ TEST_F(ImgDll, DecodesTheGoodCorpusAsQtDoes) {
         ++decoded;
     }
     EXPECT_EQ(decoded, 25);
+    reportCorpusFiles(decoded);
 }
 
 TEST_F(ImgDll, EveryOtherCorpusFileIsDecodedOrRefusedCleanly) {
+    KV_SKIP_WITHOUT_CORPUS();
+    int files = 0;
     for (const char* folder : {"q", "b", "x"}) {
         for (const QString& file : corpusFiles(folder)) {
+            ++files;
             SCOPED_TRACE(file.toStdString());
             const Read result = read(file);
             if (result.handle != 0) {
@@ -167,9 +171,12 @@ TEST_F(ImgDll, EveryOtherCorpusFileIsDecodedOrRefusedCleanly) {
             }
         }
     }
+    EXPECT_EQ(files, 64);
+    reportCorpusFiles(files);
 }
 
 TEST_F(ImgDll, RefusesFilesWithTheirCode) {
+    KV_SKIP_WITHOUT_CORPUS();
     QDir(dir.path()).mkdir("folder");
     writeBytes(path("text.bmp"), "Hello, this is no picture at all.");
     writeBytes(path("empty.bmp"), {});
@@ -207,6 +214,7 @@ TEST_F(ImgDll, RefusesFilesWithTheirCode) {
 }
 
 TEST(ImgDllBmpReader, EveryTruncationIsRefusedOrDecodesTheWholePicture) {
+    KV_SKIP_WITHOUT_CORPUS();
     for (const char* name : {"g/rgb24.bmp", "g/pal1.bmp", "g/pal8os2.bmp", "g/rgb32bf.bmp",
                              "g/rgb16.bmp", "q/pal8os2v2-16.bmp", "q/rgba32h56.bmp"}) {
         SCOPED_TRACE(name);

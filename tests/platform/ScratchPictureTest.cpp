@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <csignal>
 #include <sys/stat.h>
 
 #include "platform/Files.h"
@@ -52,12 +51,10 @@ TEST_F(ScratchPicture, ANameThatIsNoRegularFileIsRefusedAndLeftAsItWas) {
 }
 
 TEST_F(ScratchPicture, AWriteThatFailsPartWayLeavesNoFile) {
-    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
     {
-        FileWriteLimit limit(1000);
+        FileSizeLimit limit(1000);
         EXPECT_EQ(errorOf([&] { SaveScratchPicture(solid(100, 100, 0), path("big.bmp")); }), ErrPathAccess);
     }
-    std::signal(SIGXFSZ, previous);
     EXPECT_FALSE(QFileInfo::exists(path("big.bmp")));
 }
 

@@ -10,7 +10,8 @@
 namespace kv::test {
 
 inline QString corpusPath(const QString& relative = {}) {
-    return QStringLiteral(KELVORA_TESTDATA "/bmpsuite/") + relative;
+    const QString folder = QStringLiteral(KELVORA_TESTDATA "/bmpsuite");
+    return relative.isEmpty() ? folder : folder + '/' + relative;
 }
 
 inline bool corpusPresent() { return QDir(corpusPath()).exists(); }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <sys/resource.h>
 
+#include <csignal>
 #include <functional>
 
 #include "platform/RuntimeError.h"
@@ -33,8 +34,29 @@ inline int errorOf(const std::function<void()>& f) {
     return 0;
 }
 
+// Lowers the largest file this process may write, so a save fails part way as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int);
+};
+
 // A limit on the size of any file this process writes, for as long as it lives: writes beyond it
-// fail, for root too. The program ignores the signal the limit would otherwise end it with.
+// fail, for root too. Unlike FileSizeLimit it leaves the signal the limit raises alone: the program
+// must ignore it itself.
 class FileWriteLimit {
 public:
     explicit FileWriteLimit(rlim_t bytes) {
