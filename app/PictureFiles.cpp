@@ -49,9 +49,10 @@ void saveBmp(const QImage& tile, const QString& name) {
 }
 
 // The tile goes through a staged BMP that the image library reads back and encodes at quality 75.
+// Only the user's file needs a sync; the staged one is the run's own.
 void saveJpeg(const QImage& tile, const QString& name) {
     try {
-        SavePicture(tile, JpegStagingFile());
+        SaveScratchPicture(tile, JpegStagingFile());
     } catch (const RuntimeError&) {
         tell(QStringLiteral("Error: cannot write ") + name);
         return;
@@ -106,11 +107,17 @@ void SavePictureFile() {
 }
 
 void CopyImage() {
-    Dialogs& dialogs = program().dialogs;
-    dialogs.clearClipboard();
+    Program& p = program();
+    p.dialogs.clearClipboard();
     // A failed write leaves the clipboard cleared rather than holding an earlier copy.
-    SavePicture(program().MasterTile().image(), ClipboardStagingFile());
-    dialogs.setClipboardImage(LoadPicture(ClipboardStagingFile()));
+    try {
+        SaveScratchPicture(p.MasterTile().image(), ClipboardStagingFile());
+        p.dialogs.setClipboardImage(LoadPicture(ClipboardStagingFile()));
+    } catch (const RuntimeError&) {
+        if (p.copyFailures.firstOfRun()) tell(QStringLiteral("Error: cannot write ") + ClipboardStagingFile());
+        return;
+    }
+    p.copyFailures.succeeded();
 }
 
 void PasteImage() {

@@ -1,7 +1,6 @@
 #include "app/Program.h"
 
 #include <QApplication>
-#include <QDir>
 
 #include "app/AboutBox.h"
 #include "app/CaptureWindow.h"
@@ -25,7 +24,7 @@ Program* current = nullptr;
 Program& program() { return *current; }
 
 Program::Program(Dialogs& d)
-    : dialogs(d), EndProgram([] { QApplication::exit(0); }), snapshots_(QDir::tempPath() + QStringLiteral("/kelvora-XXXXXX")) {
+    : dialogs(d), EndProgram([] { QApplication::exit(0); }) {
     current = this;
 }
 

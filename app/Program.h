@@ -1,11 +1,13 @@
 #pragma once
 // The one program object: the shared state of the frame and the canvas, the windows, the random
 // generator and the dialogs, reached through program(). Tests make a fresh one per test.
-#include <QTemporaryDir>
 #include <functional>
 #include <memory>
 
+#include "app/FailureNotice.h"
 #include "app/FrameState.h"
+#include "app/PrivateFolder.h"
+#include "app/UndoHistory.h"
 #include "canvas/CanvasState.h"
 #include "canvas/TileTools.h"
 #include "canvas/ToolboxParts.h"
@@ -79,8 +81,11 @@ public:
     PictureBox& ScratchTile();
 
     // The folder of this run's undo snapshots and staging files: private (mode 0700), never shared
-    // with another copy of the program, removed when the program ends.
-    QString snapshotFolder() const { return snapshots_.path(); }
+    // with another copy of the program, made again when it went away, removed when the program ends.
+    QString snapshotFolder() { return snapshots_.ready(); }
+    UndoStates& history() { return history_; }
+    // Copy's failures to stage its picture, said once a run of them.
+    FailureNotice copyFailures;
 
     // Gives each tool the pen width it starts with.
     void applyToolDefaults();
@@ -89,7 +94,9 @@ public:
     void start();
 
 private:
-    QTemporaryDir snapshots_;
+    PrivateFolder snapshots_;
+    // After the folder: its writer is done before the folder goes.
+    UndoStates history_{snapshots_};
 };
 
 Program& program();

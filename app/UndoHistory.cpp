@@ -3,21 +3,28 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/Program.h"
+#include "app/ToolbarKeys.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
 #include "platform/PictureBox.h"
-#include "app/ToolbarKeys.h"
 
 namespace kv {
 
 namespace {
 
-// Undo is open exactly while an older state exists, Redo while a newer one does.
+void tell(const QString& text) { program().dialogs.msgBox(text, MsgOkOnly, QStringLiteral("Kelvora")); }
+
+// The size of the 24-bit BMP file the writer makes of the picture.
+qint64 fileBytes(const QImage& picture) {
+    return 54 + qint64((picture.width() * 24 + 31) / 32 * 4) * picture.height();
+}
+
+// Undo is open exactly while an older state is held, Redo while a newer one is.
 void showHistoryButtons() {
     Program& p = program();
     Toolbar& bar = *p.mainWindow().toolbar;
-    bar.button(ToolbarKey::Undo)->setEnabled(p.UndoIndex > 0);
+    bar.button(ToolbarKey::Undo)->setEnabled(p.history().holdsOlderThan(p.UndoIndex));
     bar.button(ToolbarKey::Redo)->setEnabled(p.UndoIndex < p.UndoTop);
 }
 
@@ -26,11 +33,9 @@ void show(std::int32_t n, const QImage& snapshot) {
     p.MasterTile().setPicture(snapshot);
     PropagateTile(p.drawWindow(), 0);
     p.UndoIndex = n;
-    showHistoryButtons();
 }
 
-// No operation reports an error to its caller: a failure ends the operation where it stands, and
-// each does its file work before it changes anything.
+// No operation reports an error to its caller: a failure ends the operation where it stands.
 template <class F>
 void completeOrNothing(F&& body) {
     ResumeNext guard;
@@ -39,19 +44,116 @@ void completeOrNothing(F&& body) {
 
 }  // namespace
 
-QString UndoSnapshotFile(int n) {
-    return program().snapshotFolder() + QStringLiteral("/undo") + QString::number(n) + QStringLiteral(".bmp");
+UndoStates::UndoStates(PrivateFolder& folder) : writer_(folder) {}
+
+void UndoStates::keep(std::int32_t n, const QImage& picture) {
+    dropAfter(n);
+    // A history is one unbroken run of numbers; counters that jumped start a new one.
+    if (!states_.empty() && states_.rbegin()->first < n - 1) dropUpTo(states_.rbegin()->first);
+    const std::uint64_t serial = ++serial_;
+    states_[n] = State{picture, serial, File::Pending, fileBytes(picture)};
+    writer_.write(n, serial, picture);
 }
+
+QImage UndoStates::picture(std::int32_t n) {
+    const auto it = states_.find(n);
+    if (it == states_.end()) return {};
+    State& state = it->second;
+    if (!state.picture.isNull()) return state.picture;
+    try {
+        state.picture = LoadPicture(UndoSnapshotFile(n));
+    } catch (const RuntimeError&) {
+        states_.erase(it);
+        if (failures_.firstOfRun()) tell(QStringLiteral("Error: cannot read ") + UndoSnapshotFile(n));
+        return {};
+    }
+    return state.picture;
+}
+
+void UndoStates::dropAfter(std::int32_t n) {
+    for (auto it = states_.upper_bound(n); it != states_.end(); it = states_.erase(it))
+        if (it->second.file != File::Failed) writer_.remove(it->first);
+}
+
+void UndoStates::dropUpTo(std::int32_t n) {
+    for (auto it = states_.begin(); it != states_.end() && it->first <= n; it = states_.erase(it))
+        if (it->second.file != File::Failed) writer_.remove(it->first);
+}
+
+bool UndoStates::holdsOlderThan(std::int32_t n) const { return !states_.empty() && states_.begin()->first < n; }
+
+void UndoStates::settle(std::int32_t onShow) {
+    for (const SnapshotWriter::Result& result : writer_.takeResults()) {
+        if (result.written) failures_.succeeded();
+        const auto it = states_.find(result.number);
+        if (it != states_.end() && it->second.serial == result.serial)
+            it->second.file = result.written ? File::Written : File::Failed;
+    }
+    fitDisk(onShow);
+    fitMemory(onShow);
+}
+
+void UndoStates::waitForWriter(std::int32_t onShow) {
+    writer_.waitUntilIdle();
+    settle(onShow);
+}
+
+qint64 UndoStates::memoryUsed() const {
+    qint64 used = 0;
+    for (const auto& [n, state] : states_) used += state.picture.sizeInBytes();
+    return used;
+}
+
+qint64 UndoStates::diskUsed() const {
+    qint64 used = 0;
+    for (const auto& [n, state] : states_)
+        if (state.file != File::Failed) used += state.fileBytes;
+    return used;
+}
+
+void UndoStates::fitDisk(std::int32_t onShow) {
+    qint64 used = diskUsed();
+    while (used > diskBudget && holdsOlderThan(onShow)) {
+        const auto oldest = states_.begin();
+        if (oldest->second.file != File::Failed) used -= oldest->second.fileBytes;
+        dropUpTo(oldest->first);
+    }
+}
+
+void UndoStates::fitMemory(std::int32_t onShow) {
+    qint64 used = memoryUsed();
+    // Pictures whose files are written leave memory first, the oldest first.
+    for (auto it = states_.begin(); it != states_.end() && used > memoryBudget; ++it) {
+        State& state = it->second;
+        if (state.file != File::Written || state.picture.isNull()) continue;
+        used -= state.picture.sizeInBytes();
+        state.picture = QImage();
+    }
+    // Still too much: the oldest state that has no file can't be kept, nor can anything older.
+    // Pictures whose writes are under way stay until the writer is done with them.
+    while (used > memoryBudget) {
+        auto failed = states_.begin();
+        while (failed != states_.end() && failed->first < onShow && failed->second.file != File::Failed) ++failed;
+        if (failed == states_.end() || failed->first >= onShow) return;
+        const std::int32_t n = failed->first;
+        dropUpTo(n);
+        used = memoryUsed();
+        if (failures_.firstOfRun()) tell(QStringLiteral("Error: cannot write ") + UndoSnapshotFile(n));
+    }
+}
+
+QString UndoSnapshotFile(int n) { return program().snapshotFolder() + QLatin1Char('/') + snapshotFileName(n); }
 
 void SaveUndoSnapshot() {
     completeOrNothing([] {
         Program& p = program();
-        // The write replaces the file whole or not at all, so a failed one keeps the state it held.
-        SavePicture(p.MasterTile().image(), UndoSnapshotFile(p.UndoIndex));
+        UndoStates& history = p.history();
+        history.keep(p.UndoIndex, p.MasterTile().image());
         ResumeNext step;
-        // At the counter's limit the next snapshot overwrites the same number.
+        // At the counter's limit the next snapshot takes the same number.
         step([&] { p.UndoIndex = CLng(double(p.UndoIndex) + 1); });
         p.UndoTop = p.UndoIndex;
+        history.settle(p.UndoIndex);
         showHistoryButtons();
     });
 }
@@ -59,24 +161,43 @@ void SaveUndoSnapshot() {
 void UndoStep() {
     completeOrNothing([] {
         Program& p = program();
+        UndoStates& history = p.history();
+        // The newest state lives only in the tile until its first undo.
+        if (p.UndoIndex == p.UndoTop) history.keep(p.UndoIndex, p.MasterTile().image());
         const std::int32_t previous = CLng(double(p.UndoIndex) - 1);
-        const QImage snapshot = LoadPicture(UndoSnapshotFile(previous));
-        // The newest state lives only in the tile until its first undo; without it on disk, no step back.
-        if (p.UndoIndex == p.UndoTop) SavePicture(p.MasterTile().image(), UndoSnapshotFile(p.UndoIndex));
-        show(previous, snapshot);
+        const QImage snapshot = history.picture(previous);
+        // A state that is gone takes every older one with it: Undo stops where the history is whole.
+        if (snapshot.isNull())
+            history.dropUpTo(previous);
+        else
+            show(previous, snapshot);
+        history.settle(p.UndoIndex);
+        showHistoryButtons();
     });
 }
 
 void RedoStep() {
     completeOrNothing([] {
-        const std::int32_t next = CLng(double(program().UndoIndex) + 1);
-        show(next, LoadPicture(UndoSnapshotFile(next)));
+        Program& p = program();
+        UndoStates& history = p.history();
+        const std::int32_t next = CLng(double(p.UndoIndex) + 1);
+        const QImage snapshot = history.picture(next);
+        // A state that is gone takes every newer one with it: the one on show becomes the newest.
+        if (snapshot.isNull()) {
+            history.dropAfter(p.UndoIndex);
+            p.UndoTop = std::min(p.UndoTop, p.UndoIndex);
+        } else {
+            show(next, snapshot);
+        }
+        history.settle(p.UndoIndex);
+        showHistoryButtons();
     });
 }
 
 void PurgeUndoFiles() {
+    const QString folder = program().snapshotFolder() + QLatin1Char('/');
     ResumeNext step;
-    for (int n = 0; n <= 1000; ++n) step([&] { Kill(UndoSnapshotFile(n)); });
+    for (int n = 0; n <= 1000; ++n) step([&] { Kill(folder + snapshotFileName(n)); });
 }
 
 }  // namespace kv

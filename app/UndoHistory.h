@@ -1,25 +1,92 @@
 #pragma once
-// The undo history: snapshot files of the master tile, numbered from 0, in the program's private
-// snapshot folder. UndoIndex and UndoTop count them; the toolbar's Undo and Redo buttons show where
-// the history stands. Every step either completes or leaves the history, the buttons and the tiles
-// as they were, so the history never points at a state it does not hold.
+// The undo history: the earlier states of the master tile, numbered from 0. UndoIndex and UndoTop
+// count them; the toolbar's Undo and Redo buttons show where the history stands.
+//
+// A state is kept in memory the moment it is taken (an image value shares the tile's pixels until
+// the tile is drawn on) and Undo and Redo show it from there. Its file undo<n>.bmp in the private
+// folder is written behind, by the snapshot writer; once the file is written the picture may leave
+// memory, and is read back from the file when it is needed again.
+//
+// Bounds: the pictures held in memory take at most kMemoryBudget bytes, beyond those whose writes
+// are still under way; the files take at most kDiskBudget bytes, and past it the oldest states are
+// dropped. A state whose file cannot be written stays in memory and the history goes on; only when
+// memory must give it up is it dropped, with every older state, and that is said once per run of
+// failures. Undo stops at the oldest state held.
+#include <QImage>
 #include <QString>
+#include <cstdint>
+#include <map>
+
+#include "app/FailureNotice.h"
+#include "app/SnapshotWriter.h"
 
 namespace kv {
 
-// Writes snapshot UndoIndex from the master tile and makes it the newest state. None of the four
-// reports an error: a snapshot that cannot be written leaves the history and the buttons as they were.
+class PrivateFolder;
+
+// Writes snapshot UndoIndex from the master tile and makes it the newest state.
 void SaveUndoSnapshot();
 
-// Shows the previous snapshot, writing the newest state first when it is the one on show.
+// Shows the previous state, keeping the newest one first when it is the one on show.
 void UndoStep();
 
-// Shows the next snapshot.
+// Shows the next state.
 void RedoStep();
 
 // Deletes snapshot files 0 to 1000.
 void PurgeUndoFiles();
 
 QString UndoSnapshotFile(int n);
+
+class UndoStates {
+public:
+    // 32 MiB hold about 200 states of the largest tile (200 x 200) in memory; 128 MiB of files hold
+    // about 1,100 of them (120 kB each), about 3,000 of the default tile.
+    static constexpr qint64 kMemoryBudget = qint64(32) << 20;
+    static constexpr qint64 kDiskBudget = qint64(128) << 20;
+
+    explicit UndoStates(PrivateFolder& folder);
+
+    // State n becomes `picture`; the states after n leave the history.
+    void keep(std::int32_t n, const QImage& picture);
+    // State n's picture from memory or from its file; a null image when n is not held or its file
+    // is gone (then n and every older state leave the history, and that is said).
+    QImage picture(std::int32_t n);
+    // The states newer than n, or n and the older ones, leave the history.
+    void dropAfter(std::int32_t n);
+    void dropUpTo(std::int32_t n);
+    // Whether some state older than n is held.
+    bool holdsOlderThan(std::int32_t n) const;
+
+    // Takes in what the writer finished and applies the budgets; the states at or after `onShow`
+    // are never dropped.
+    void settle(std::int32_t onShow);
+
+    // For tests and measurements: waits for the writer, then settles.
+    void waitForWriter(std::int32_t onShow);
+    SnapshotWriter& writer() { return writer_; }
+    qint64 memoryBudget = kMemoryBudget;
+    qint64 diskBudget = kDiskBudget;
+
+    // The pixel bytes held in memory and the bytes of the files written or being written.
+    qint64 memoryUsed() const;
+    qint64 diskUsed() const;
+
+private:
+    enum class File { Pending, Written, Failed };
+    struct State {
+        QImage picture;  // null once it lives in its file only
+        std::uint64_t serial;
+        File file;
+        qint64 fileBytes;
+    };
+    void fitMemory(std::int32_t onShow);
+    void fitDisk(std::int32_t onShow);
+
+    std::map<std::int32_t, State> states_;
+    std::uint64_t serial_ = 0;
+    FailureNotice failures_;
+    SnapshotWriter writer_;
+};
 
 }  // namespace kv

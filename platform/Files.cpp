@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,38 @@ void SavePicture(const QImage& picture, const QString& path) {
         QImageWriter writer(&device, "bmp");
         return writer.write(rgb);
     });
+}
+
+void SaveScratchPicture(const QImage& picture, const QString& path) {
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QImageWriter writer(&buffer, "bmp");
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) raise(ErrPathAccess, path);
+    }
+    const QByteArray name = QFile::encodeName(path);
+    // Written over in place and cut to its new length after: ext4 flushes a file that was truncated
+    // to nothing and written again as it is closed, which would cost the write its speed.
+    // Non-blocking, so that a FIFO under the name is refused rather than waited on.
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+    if (fd < 0) raise(ErrPathAccess, path);
+    struct stat st {};
+    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    bool written = regular;
+    for (qsizetype at = 0; written && at < bytes.size();) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
+        if (n > 0)
+            at += n;
+        else if (n == 0 || errno != EINTR)
+            written = false;
+    }
+    written = written && ::ftruncate(fd, off_t(bytes.size())) == 0;
+    ::close(fd);
+    if (!written) {
+        if (regular) ::unlink(name.constData());
+        raise(ErrPathAccess, path);
+    }
 }
 
 void Kill(const QString& path) {

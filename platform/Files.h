@@ -22,6 +22,12 @@ QImage LoadPicture(const QString& path);
 // nor a damaged former one is left.
 void SavePicture(const QImage& picture, const QString& path);
 
+// Writes the picture as a 24-bit BMP file straight under its name, without a sync or a rename: for
+// the program's own private folder, where nobody reads a file before its write is done. The name is
+// never followed as a link nor opened unless it is a regular file. On any failure (ErrPathAccess)
+// what was written is removed.
+void SaveScratchPicture(const QImage& picture, const QString& path);
+
 // Deletes a file: a missing one raises ErrFileNotFound, a folder or a failed delete ErrPathAccess.
 void Kill(const QString& path);
 

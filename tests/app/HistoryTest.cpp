@@ -9,32 +9,11 @@
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
+#include "support/TestFiles.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
 
 namespace kv::test {
-
-namespace {
-
-// A regular file where the snapshot folder stood, so every write into it fails (even for root);
-// the folder comes back with its files when the blocker goes.
-class BlockedFolder {
-   public:
-    explicit BlockedFolder(QString path) : path_(std::move(path)) {
-        QDir().rename(path_, path_ + ".away");
-        QFile file(path_);
-        file.open(QIODevice::WriteOnly);
-    }
-    ~BlockedFolder() {
-        QFile::remove(path_);
-        QDir().rename(path_ + ".away", path_);
-    }
-
-   private:
-    QString path_;
-};
-
-}  // namespace
 
 class History : public ProgramTest {
    protected:
@@ -56,19 +35,31 @@ class History : public ProgramTest {
         paintTile(*prog, solid);
     }
     Color shown() { return prog->MasterTile().pixel(0, 0); }
-    Color inFile(int n) { return fromQRgb(LoadPicture(UndoSnapshotFile(n)).pixel(0, 0)); }
-    // The counters, the buttons' invariant and the nine tiles agreeing.
-    ::testing::AssertionResult at(int index, int top) {
-        const bool undoOn = bar().button("f")->isEnabled(), redoOn = bar().button("g")->isEnabled();
+    UndoStates& history() { return prog->history(); }
+    void settle() { history().waitForWriter(prog->UndoIndex); }
+    Color inFile(int n) {
+        settle();
+        return fromQRgb(LoadPicture(UndoSnapshotFile(n)).pixel(0, 0));
+    }
+    bool hasFile(int n) {
+        settle();
+        return QFileInfo::exists(UndoSnapshotFile(n));
+    }
+    // The counters, the buttons (Undo while a state older than the one on show is held, the oldest
+    // being `oldest`) and the nine tiles agreeing.
+    ::testing::AssertionResult at(int index, int top, int oldest = 0) {
+        const bool undoOn = bar().button(ToolbarKey::Undo)->isEnabled(), redoOn = bar().button(ToolbarKey::Redo)->isEnabled();
         if (prog->UndoIndex != index || prog->UndoTop != top)
             return ::testing::AssertionFailure() << "UndoIndex " << prog->UndoIndex << " UndoTop " << prog->UndoTop;
-        if (undoOn != (index > 0) || redoOn != (index < top))
+        if (undoOn != (index > oldest) || redoOn != (index < top))
             return ::testing::AssertionFailure() << "Undo " << undoOn << " Redo " << redoOn;
         return tilesAlike(*prog);
     }
 
     static constexpr Color white = 0xFFFFFF, red = rgb(255, 0, 0), green = rgb(0, 255, 0), blue = rgb(0, 0, 255),
                            grey = rgb(90, 90, 90);
+    // Below the size of one snapshot file of the default tile (45 kB).
+    static constexpr rlim_t belowOneSnapshot = 1000;
 };
 
 TEST_F(History, StartsEmptyInAPrivateFolderThatGoesWithTheProgram) {
@@ -76,6 +67,7 @@ TEST_F(History, StartsEmptyInAPrivateFolderThatGoesWithTheProgram) {
     const QString folder = prog->snapshotFolder();
     EXPECT_NE(QFileInfo(folder).absolutePath(), QDir::currentPath());
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);  // nothing for group or others
+    EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("kelvora-"));
     EXPECT_TRUE(UndoSnapshotFile(12).startsWith(folder + "/"));
     EXPECT_TRUE(UndoSnapshotFile(12).endsWith("/undo12.bmp"));
     prog.reset();
@@ -86,7 +78,7 @@ TEST_F(History, OneEditUndoneAndRedone) {
     edit(red);
     EXPECT_TRUE(at(1, 1));
     EXPECT_EQ(inFile(0), white);
-    EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(1)));
+    EXPECT_FALSE(hasFile(1));
 
     undo();
     EXPECT_TRUE(at(0, 1));
@@ -155,43 +147,166 @@ TEST_F(History, UndoAfterNewShowsTheOldPixelsAtTheNewSize) {
     EXPECT_EQ(prog->MasterTile().pixel(150, 5), white);  // beyond the old 122 pixels: the back colour
 }
 
-TEST_F(History, ASnapshotThatCannotBeWrittenLeavesTheHistoryAsItWas) {
-    edit(red);
-    {
-        BlockedFolder blocked(prog->snapshotFolder());
-        edit(green);
-        EXPECT_TRUE(at(1, 1));
-        EXPECT_EQ(shown(), green);  // the command itself still ran
-        undo();
-        EXPECT_TRUE(at(1, 1));
-        EXPECT_EQ(shown(), green);
-    }
-    undo();
-    EXPECT_TRUE(at(0, 1));
-    EXPECT_EQ(shown(), white);
-}
-
-TEST_F(History, UndoDoesNotStepBackWhenTheNewestStateCannotBeWritten) {
-    edit(red);
-    paint(green);
-    QDir().mkdir(UndoSnapshotFile(1));  // a folder under the newest state's name
-    undo();
-    EXPECT_TRUE(at(1, 1));
-    EXPECT_EQ(shown(), green);
-}
-
-TEST_F(History, ASnapshotDeletedBehindTheProgramsBackChangesNothing) {
+TEST_F(History, AClickNeverWaitsForTheWriter) {
+    history().writer().setHeld(true);
     edit(red);
     edit(green);
     undo();
-    ASSERT_TRUE(at(1, 2));
-    for (int gone : {0, 2}) QFile::remove(UndoSnapshotFile(gone));
+    EXPECT_TRUE(at(1, 2));
+    EXPECT_EQ(shown(), red);
+    undo();
+    EXPECT_EQ(shown(), white);
+    redo();
+    redo();
+    EXPECT_TRUE(at(2, 2));
+    EXPECT_EQ(shown(), green);
+    for (int n : {0, 1, 2}) EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(n))) << n;
+
+    history().writer().setHeld(false);
+    EXPECT_EQ(inFile(0), white);
+    EXPECT_EQ(inFile(1), red);
+    EXPECT_EQ(inFile(2), green);
+}
+
+TEST_F(History, TheProgramsEndDropsTheWritesNotBegunAndRemovesTheFolder) {
+    history().writer().setHeld(true);
+    for (Color c : {red, green, blue}) edit(c);
+    const QString folder = prog->snapshotFolder();
+    prog.reset();
+    EXPECT_FALSE(QFileInfo::exists(folder));
+}
+
+TEST_F(History, SnapshotsThatCannotBeWrittenStillMoveTheHistory) {
+    {
+        FileWriteLimit limit(belowOneSnapshot);
+        edit(red);
+        edit(green);
+        settle();
+        EXPECT_TRUE(at(2, 2));
+        EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(0)));  // a failed write leaves no part of a file
+        undo();
+        EXPECT_TRUE(at(1, 2));
+        EXPECT_EQ(shown(), red);
+        undo();
+        EXPECT_TRUE(at(0, 2));
+        EXPECT_EQ(shown(), white);
+        redo();
+        redo();
+        EXPECT_EQ(shown(), green);
+    }
+    EXPECT_TRUE(dialogs.messages.empty());  // memory held every state: nothing to say
+    edit(blue);
+    EXPECT_EQ(inFile(2), green);
+}
+
+TEST_F(History, UndoStepsBackWhenTheNewestStateCannotBeWritten) {
+    edit(red);
+    paint(green);
+    QDir().mkdir(UndoSnapshotFile(1));  // a folder under the newest state's name: no write, even as root
+    undo();
+    EXPECT_TRUE(at(0, 1));
+    EXPECT_EQ(shown(), white);
+    redo();
+    EXPECT_TRUE(at(1, 1));
+    EXPECT_EQ(shown(), green);
+    settle();
+    EXPECT_TRUE(dialogs.messages.empty());
+}
+
+TEST_F(History, AStateLeavesMemoryOnceWrittenAndComesBackFromItsFile) {
+    history().memoryBudget = 0;
+    edit(red);
+    edit(green);
+    settle();
+    EXPECT_EQ(history().memoryUsed(), 0);
     undo();
     EXPECT_TRUE(at(1, 2));
     EXPECT_EQ(shown(), red);
+    undo();
+    EXPECT_EQ(shown(), white);
     redo();
-    EXPECT_TRUE(at(1, 2));
-    EXPECT_EQ(shown(), red);
+    redo();
+    EXPECT_TRUE(at(2, 2));
+    EXPECT_EQ(shown(), green);
+}
+
+TEST_F(History, FilesRemovedBehindTheProgramsBackLoseOnlyWhatMemoryDoesNotHold) {
+    edit(red);
+    edit(green);
+    undo();
+    settle();
+    for (int gone : {0, 1, 2}) QFile::remove(UndoSnapshotFile(gone));
+    undo();
+    EXPECT_TRUE(at(0, 2));
+    EXPECT_EQ(shown(), white);
+    redo();
+    redo();
+    EXPECT_EQ(shown(), green);
+
+    // Once the pictures live in their files only, a removed file is a state lost, and every older
+    // one with it: Undo stops at the oldest state still whole, and that is said once.
+    history().memoryBudget = 0;
+    edit(blue);
+    edit(grey);
+    undo();
+    settle();
+    ASSERT_TRUE(at(3, 4));
+    for (int gone : {0, 1, 2}) QFile::remove(UndoSnapshotFile(gone));
+    undo();
+    EXPECT_TRUE(at(3, 4, 3));
+    EXPECT_EQ(shown(), blue);
+    undo();
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + UndoSnapshotFile(2));
+    EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+    redo();
+    EXPECT_TRUE(at(4, 4, 3));
+    EXPECT_EQ(shown(), grey);
+}
+
+TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOncePerRun) {
+    history().memoryBudget = 2 * prog->MasterTile().image().sizeInBytes();
+    auto editSettled = [&](Color c) {
+        edit(c);
+        settle();
+    };
+    {
+        FileWriteLimit limit(belowOneSnapshot);
+        for (Color c : {red, green, blue, grey}) editSettled(c);  // states 0 and 1 can't be kept
+        EXPECT_TRUE(at(4, 4, 2));
+        ASSERT_EQ(dialogs.messages.size(), 1u);
+        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + UndoSnapshotFile(0));
+        undo();  // the newest state joins memory and state 2 makes room
+        EXPECT_TRUE(at(3, 4, 3));
+        EXPECT_EQ(shown(), blue);
+        undo();
+        EXPECT_TRUE(at(3, 4, 3));
+        redo();
+        EXPECT_EQ(shown(), grey);
+        EXPECT_EQ(dialogs.messages.size(), 1u);
+    }
+    editSettled(red);  // written: the run of failures ends
+    {
+        FileWriteLimit limit(belowOneSnapshot);
+        for (Color c : {green, blue, grey}) editSettled(c);
+    }
+    EXPECT_EQ(dialogs.messages.size(), 2u);
+}
+
+TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
+    const QImage tile = prog->MasterTile().image();
+    const qint64 oneFile = 54 + qint64((tile.width() * 3 + 3) / 4 * 4) * tile.height();
+    history().diskBudget = 3 * oneFile;
+    for (Color c : {red, green, blue, grey}) edit(c);
+    settle();
+    EXPECT_TRUE(at(4, 4, 1));
+    EXPECT_LE(history().diskUsed(), 3 * oneFile);
+    EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(0)));
+    for (int n : {1, 2, 3}) EXPECT_EQ(QFileInfo(UndoSnapshotFile(n)).size(), oneFile) << n;
+    for (int i = 0; i < 3; ++i) undo();  // the newest state's file takes the place of state 1's
+    EXPECT_TRUE(at(2, 4, 2));
+    EXPECT_EQ(shown(), green);
+    EXPECT_TRUE(dialogs.messages.empty());
 }
 
 TEST_F(History, AtTheCountersLimitTheNextSnapshotReusesTheNumber) {

@@ -335,12 +335,10 @@ TEST_F(PictureFiles, ANameThatCannotBeWrittenIsReportedAndLeavesNoFile) {
 
 TEST_F(PictureFiles, AFailedSaveLeavesTheExistingFileAlone) {
     writeBytes("keep.jpg", "earlier content");
-    const QString folder = prog->snapshotFolder();
-    QDir().rename(folder, folder + ".away");
-    writeBytes(folder, "blocks the staging file");
-    save("keep.jpg", 1);
-    QFile::remove(folder);
-    QDir().rename(folder + ".away", folder);
+    {
+        FileWriteLimit limit(1000);  // below the staged picture
+        save("keep.jpg", 1);
+    }
     ASSERT_EQ(dialogs.messages.size(), 1u);
     EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write keep.jpg");
     EXPECT_EQ(readAll("keep.jpg"), "earlier content");
@@ -374,15 +372,30 @@ TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
     EXPECT_EQ(prog->UndoIndex, 0);
 }
 
-TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmpty) {
+TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmptyAndSaysSoOncePerRunOfFailures) {
+    paintTile();
+    const QImage tile = prog->MasterTile().image();
+    const QString failed = "Error: cannot write " + ClipboardStagingFile();
     dialogs.clipboard = QImage(3, 3, QImage::Format_RGB32);
-    const QString folder = prog->snapshotFolder();
-    QDir().rename(folder, folder + ".away");
-    writeBytes(folder, "blocks the staging file");
+    {
+        FileWriteLimit limit(1000);  // below the staged picture
+        bar().click(ToolbarKey::CopyImage);
+        EXPECT_TRUE(dialogs.clipboard.isNull());
+        bar().click(ToolbarKey::CopyImage);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, failed);
+    EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
+    EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
     bar().click(ToolbarKey::CopyImage);
-    QFile::remove(folder);
-    QDir().rename(folder + ".away", folder);
-    EXPECT_TRUE(dialogs.clipboard.isNull());
+    EXPECT_EQ(dialogs.clipboard, tile);
+    {
+        FileWriteLimit limit(1000);
+        bar().click(ToolbarKey::CopyImage);
+    }
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].prompt, failed);
+    EXPECT_EQ(prog->MasterTile().image(), tile);
 }
 
 // Files of the user's named like the program's own never change, whatever the program does.

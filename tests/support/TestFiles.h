@@ -4,9 +4,10 @@
 
 #include <QByteArray>
 #include <QFile>
-#include <functional>
-#include <csignal>
 #include <sys/resource.h>
+
+#include <csignal>
+#include <functional>
 
 #include "platform/RuntimeError.h"
 
@@ -51,6 +52,25 @@ public:
 private:
     rlimit saved_{};
     void (*oldHandler_)(int);
+};
+
+// A limit on the size of any file this process writes, for as long as it lives: writes beyond it
+// fail, for root too. Unlike FileSizeLimit it leaves the signal the limit raises alone: the program
+// must ignore it itself.
+class FileWriteLimit {
+public:
+    explicit FileWriteLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileWriteLimit() { setrlimit(RLIMIT_FSIZE, &before_); }
+    FileWriteLimit(const FileWriteLimit&) = delete;
+    FileWriteLimit& operator=(const FileWriteLimit&) = delete;
+
+private:
+    rlimit before_{};
 };
 
 }  // namespace kv::test
