@@ -119,7 +119,7 @@ void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
 
 void PropagateTile(DrawWindow& window, std::int16_t index) {
     auto& tiles = window.tiles;
-    if (index < 0 || index > 8) raise(ErrSubscript, QStringLiteral("PropagateTile"));
+    if (index < 0 || index > 8) raiseError(ErrSubscript, QStringLiteral("PropagateTile"));
     SharedChange shared;
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image(), shared);

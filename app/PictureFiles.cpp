@@ -23,10 +23,11 @@ void tell(const QString& text) { program().dialogs.msgBox(text, MsgOkOnly, kTitl
 // A picture becomes the tile only after the snapshot of the tile it replaces; a snapshot that
 // fails does not stop the change.
 void replaceTile(const QImage& picture) {
+    Program& p = program();
     ResumeNext step;
-    step([] { SaveUndoSnapshot(); });
-    program().MasterTile().setPicture(picture);
-    PropagateTile(program().drawWindow(), 0);
+    step([&] { SaveUndoSnapshot(p); });
+    p.MasterTile().setPicture(picture);
+    PropagateTile(p.drawWindow(), 0);
 }
 
 enum class SaveFormat { Jpeg, Bmp };

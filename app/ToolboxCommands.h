@@ -19,8 +19,9 @@ public:
     const ToolboxCommand* find(int button) const;
     const std::map<int, ToolboxCommand>& all() const { return commands_; }
 
-    // The pattern editor's check boxes, by number (Check1 to Check3), and the release of a mouse
-    // button over its cell `index` (0 to 143), `button` 1 left, 2 right, 4 middle.
+    // The pattern editor's check boxes by number (1 Transparent, 2 and 3 the two Get color boxes),
+    // and the release of a mouse button over its cell `index` (0 to 143), `button` 1 left, 2 right,
+    // 4 middle.
     void addCheckBox(int box, std::function<void()> click, std::function<QImage()> picture = {});
     const ToolboxCommand* findCheckBox(int box) const;
     std::function<void(int index, int button)> cellMouseUp;

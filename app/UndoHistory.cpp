@@ -144,9 +144,8 @@ void UndoStates::fitMemory(std::int32_t onShow) {
 
 QString UndoSnapshotFile(int n) { return program().snapshotFolder() + QLatin1Char('/') + snapshotFileName(n); }
 
-void SaveUndoSnapshot() {
-    completeOrNothing([] {
-        Program& p = program();
+void SaveUndoSnapshot(Program& p) {
+    completeOrNothing([&p] {
         UndoStates& history = p.history();
         history.keep(p.UndoIndex, p.MasterTile().image());
         ResumeNext step;

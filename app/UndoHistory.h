@@ -23,9 +23,10 @@
 namespace kv {
 
 class PrivateFolder;
+class Program;
 
-// Writes snapshot UndoIndex from the master tile and makes it the newest state.
-void SaveUndoSnapshot();
+// Keeps the program's master tile as state UndoIndex and makes it the newest state.
+void SaveUndoSnapshot(Program& p);
 
 // Shows the previous state, keeping the newest one first when it is the one on show.
 void UndoStep();

@@ -40,7 +40,7 @@ void settle(LargestTile& tile) { history(tile).waitForWriter(tile.program->UndoI
 // An edit the way a command makes one: the snapshot, then the tile drawn on (which gives the tile
 // pixels of its own, apart from the snapshot's).
 void edit(LargestTile& tile, int i) {
-    kv::SaveUndoSnapshot();
+    kv::SaveUndoSnapshot(*tile.program);
     tile.program->MasterTile().pset(15.0 * (i % 200), 15.0 * (i / 200 % 200), kv::rgb(i % 256, 0, 0));
 }
 
@@ -53,7 +53,7 @@ void SnapshotLargest(benchmark::State& state) {
         tile.program->MasterTile().pset(15.0 * (i++ % 200), 0, 0);
         settle(tile);
         state.ResumeTiming();
-        kv::SaveUndoSnapshot();
+        kv::SaveUndoSnapshot(*tile.program);
     }
 }
 BENCHMARK(SnapshotLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -126,7 +126,7 @@ void SnapshotAlone(benchmark::State& state, bool inRam) {
     }
     for (auto _ : state) {
         tile->program->UndoIndex = 0;
-        kv::SaveUndoSnapshot();
+        kv::SaveUndoSnapshot(*tile->program);
     }
     kv::bench::setReferenceCounter(state);
 }

@@ -75,7 +75,7 @@ void TextEditWindow::Form_Load() {
     const int fonts = Screen::FontCount();
     for (int i = 1; i <= fonts; ++i) {
         step([&] {
-            if (i >= static_cast<int>(p.FontNames.size())) kv::raise(ErrSubscript, QStringLiteral("FontNames"));
+            if (i >= static_cast<int>(p.FontNames.size())) kv::raiseError(ErrSubscript, QStringLiteral("FontNames"));
             nameBox->addItem(p.FontNames[i]);
         });
     }

@@ -7,7 +7,7 @@ namespace kv {
 FileRequest CommonDialog::request() const { return {DialogTitle, Filter, FilterIndex, FileName, InitDir}; }
 
 void CommonDialog::cancelled() const {
-    if (CancelError) raise(ErrCancel, QStringLiteral("Cancel was selected."));
+    if (CancelError) raiseError(ErrCancel, QStringLiteral("Cancel was selected."));
 }
 
 bool CommonDialog::ShowOpen() {

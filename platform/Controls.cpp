@@ -48,7 +48,7 @@ void CheckBox::setPicture(const QImage& picture) {
 }
 
 void CheckBox::setValue(int v) {
-    if (v != 0 && v != 1) kv::raise(ErrInvalidProperty, QStringLiteral("CheckBox.Value"));
+    if (v != 0 && v != 1) kv::raiseError(ErrInvalidProperty, QStringLiteral("CheckBox.Value"));
     if (value() == v) return;
     setChecked(v == 1);
     Click.raise();
@@ -80,13 +80,13 @@ Label::Label(QWidget* parent) : QLabel(parent) {
 }
 
 void Label::setForeColor(long long c) {
-    if (!isColor(c)) kv::raise(ErrInvalidProperty, QStringLiteral("Label.ForeColor"));
+    if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Label.ForeColor"));
     foreColor_ = static_cast<Color>(c);
     applyColors();
 }
 
 void Label::setBackColor(long long c) {
-    if (!isColor(c)) kv::raise(ErrInvalidProperty, QStringLiteral("Label.BackColor"));
+    if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Label.BackColor"));
     backColor_ = static_cast<Color>(c);
     applyColors();
 }
@@ -105,7 +105,7 @@ void Label::setFontName(const QString& name) {
 }
 
 void Label::setFontSize(double points) {
-    if (points <= 0) kv::raise(ErrInvalidProperty, QStringLiteral("Label.FontSize"));
+    if (points <= 0) kv::raiseError(ErrInvalidProperty, QStringLiteral("Label.FontSize"));
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
@@ -163,7 +163,7 @@ double TextBox::fontSize() const {
 }
 
 void TextBox::setFontSize(double points) {
-    if (points <= 0) kv::raise(ErrInvalidProperty, QStringLiteral("TextBox.FontSize"));
+    if (points <= 0) kv::raiseError(ErrInvalidProperty, QStringLiteral("TextBox.FontSize"));
     QFont f = font();
     f.setPointSizeF(points);
     setFont(f);
@@ -214,7 +214,7 @@ void ComboBox::addItem(const QString& text) {
 }
 
 void ComboBox::setListIndex(int i) {
-    if (i < -1 || i >= count()) kv::raise(ErrInvalidProperty, QStringLiteral("ComboBox.ListIndex"));
+    if (i < -1 || i >= count()) kv::raiseError(ErrInvalidProperty, QStringLiteral("ComboBox.ListIndex"));
     if (i == currentIndex()) return;
     picking_ = true;
     setCurrentIndex(i);
@@ -237,7 +237,7 @@ FileListBox::FileListBox(QWidget* parent) : QListWidget(parent) {
 }
 
 void FileListBox::setPath(const QString& p) {
-    if (!QDir(p).exists()) kv::raise(ErrPathNotFound, p);
+    if (!QDir(p).exists()) kv::raiseError(ErrPathNotFound, p);
     path_ = p;
     refresh();
 }

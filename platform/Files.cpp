@@ -19,23 +19,23 @@ namespace kv {
 QImage LoadPicture(const QString& path) {
     if (path.isEmpty()) return {};
     const QFileInfo info(path);
-    if (!info.exists()) raise(ErrFileNotFound, path);
+    if (!info.exists()) raiseError(ErrFileNotFound, path);
     // Opening a FIFO would block; a device or folder holds no picture file.
-    if (!info.isFile()) raise(ErrPathAccess, path);
+    if (!info.isFile()) raiseError(ErrPathAccess, path);
     QFile file(path);
     // Unbuffered: the reader asks for exactly the bytes it needs.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) raise(ErrPathAccess, path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) raiseError(ErrPathAccess, path);
     return readPicture(file, path);
 }
 
 void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
     const QFileInfo info(path);
-    if (path.isEmpty() || (info.exists() && !info.isFile())) raise(ErrPathAccess, path);
+    if (path.isEmpty() || (info.exists() && !info.isFile())) raiseError(ErrPathAccess, path);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) raise(ErrPathAccess, path);
+    if (!file.open(QIODevice::WriteOnly)) raiseError(ErrPathAccess, path);
     // Qt 6.4's commit renames the file into place even when flushing its last buffered bytes
     // failed, so the flush is checked first. Without a commit the temporary file is discarded.
-    if (!write(file) || !file.flush() || !file.commit()) raise(ErrPathAccess, path);
+    if (!write(file) || !file.flush() || !file.commit()) raiseError(ErrPathAccess, path);
 }
 
 void SavePicture(const QImage& picture, const QString& path) {
@@ -54,14 +54,14 @@ void SaveScratchPicture(const QImage& picture, const QString& path) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         QImageWriter writer(&buffer, "bmp");
-        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) raise(ErrPathAccess, path);
+        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) raiseError(ErrPathAccess, path);
     }
     const QByteArray name = QFile::encodeName(path);
     // Written over in place and cut to its new length after: ext4 flushes a file that was truncated
     // to nothing and written again as it is closed, which would cost the write its speed.
     // Non-blocking, so that a FIFO under the name is refused rather than waited on.
     const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) raise(ErrPathAccess, path);
+    if (fd < 0) raiseError(ErrPathAccess, path);
     struct stat st {};
     const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
     bool written = regular;
@@ -76,22 +76,22 @@ void SaveScratchPicture(const QImage& picture, const QString& path) {
     ::close(fd);
     if (!written) {
         if (regular) ::unlink(name.constData());
-        raise(ErrPathAccess, path);
+        raiseError(ErrPathAccess, path);
     }
 }
 
 void Kill(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists() && !info.isSymLink()) raise(ErrFileNotFound, path);
-    if (info.isDir()) raise(ErrPathAccess, path);
-    if (!QFile::remove(path)) raise(ErrPathAccess, path);
+    if (!info.exists() && !info.isSymLink()) raiseError(ErrFileNotFound, path);
+    if (info.isDir()) raiseError(ErrPathAccess, path);
+    if (!QFile::remove(path)) raiseError(ErrPathAccess, path);
 }
 
 void MkDir(const QString& path) {
     const QFileInfo info(path);
-    if (info.exists()) raise(ErrPathAccess, path);
-    if (!path.isEmpty() && !info.dir().exists()) raise(ErrPathNotFound, path);
-    if (!QDir().mkdir(path)) raise(ErrPathAccess, path);
+    if (info.exists()) raiseError(ErrPathAccess, path);
+    if (!path.isEmpty() && !info.dir().exists()) raiseError(ErrPathNotFound, path);
+    if (!QDir().mkdir(path)) raiseError(ErrPathAccess, path);
 }
 
 QString AppPath() { return QCoreApplication::applicationDirPath(); }

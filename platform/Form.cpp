@@ -83,7 +83,7 @@ double Form::ScaleWidth() const { return width() * double(TwipsPerPixel); }
 double Form::ScaleHeight() const { return height() * double(TwipsPerPixel); }
 
 void Form::setScaleMode(int mode) {
-    if (mode < 1 || mode > 3) kv::raise(ErrInvalidProperty, QStringLiteral("ScaleMode"));
+    if (mode < 1 || mode > 3) kv::raiseError(ErrInvalidProperty, QStringLiteral("ScaleMode"));
     scaleMode_ = mode;
 }
 

@@ -56,7 +56,7 @@ bool scanDecimal(const QString& text, qsizetype& pos, QByteArray& ascii) {
 double toDoubleChecked(const QByteArray& ascii) {
     static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
     const double v = strtod_l(ascii.constData(), nullptr, cLocale);
-    if (std::isinf(v)) raise(ErrOverflow);
+    if (std::isinf(v)) raiseError(ErrOverflow);
     return v;
 }
 
@@ -76,7 +76,7 @@ double radixValue(const QString& text) {
     std::uint64_t value = 0;
     for (; i < text.size() && digitValue(text[i]) < radix; ++i) {
         value = value * radix + digitValue(text[i]);
-        if (value > 0xFFFFFFFFu) raise(ErrOverflow);
+        if (value > 0xFFFFFFFFu) raiseError(ErrOverflow);
     }
     const bool forceLong = i < text.size() && text[i] == u'&';
     if (value <= 0xFFFF && !forceLong) return static_cast<std::int16_t>(value);
@@ -101,21 +101,21 @@ double toNumber(const QString& text) {
     const QString trimmed = text.trimmed();
     qsizetype pos = 0;
     QByteArray ascii;
-    if (!scanDecimal(trimmed, pos, ascii) || pos != trimmed.size()) raise(ErrTypeMismatch, text);
+    if (!scanDecimal(trimmed, pos, ascii) || pos != trimmed.size()) raiseError(ErrTypeMismatch, text);
     return toDoubleChecked(ascii);
 }
 
 std::int16_t CInt(double value) {
     const double r = std::nearbyint(value);
     if (!(r >= std::numeric_limits<std::int16_t>::min() && r <= std::numeric_limits<std::int16_t>::max()))
-        raise(ErrOverflow);
+        raiseError(ErrOverflow);
     return static_cast<std::int16_t>(r);
 }
 
 std::int32_t CLng(double value) {
     const double r = std::nearbyint(value);
     if (!(r >= std::numeric_limits<std::int32_t>::min() && r <= std::numeric_limits<std::int32_t>::max()))
-        raise(ErrOverflow);
+        raiseError(ErrOverflow);
     return static_cast<std::int32_t>(r);
 }
 

@@ -13,13 +13,13 @@ LineControl::LineControl(QWidget* parent) : QWidget(parent) {
 }
 
 void LineControl::setBorderColor(long long c) {
-    if (!isColor(c)) kv::raise(ErrInvalidProperty, QStringLiteral("Line.BorderColor"));
+    if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Line.BorderColor"));
     color_ = static_cast<Color>(c);
     update();
 }
 
 void LineControl::setBorderWidth(int w) {
-    if (w < 1) kv::raise(ErrInvalidProperty, QStringLiteral("Line.BorderWidth"));
+    if (w < 1) kv::raiseError(ErrInvalidProperty, QStringLiteral("Line.BorderWidth"));
     width_ = w;
     relayout();
 }
@@ -47,19 +47,19 @@ ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
 }
 
 void ShapeControl::setKind(int kind) {
-    if (kind < Rectangle || kind > RoundedSquare) kv::raise(ErrInvalidProperty, QStringLiteral("Shape.Shape"));
+    if (kind < Rectangle || kind > RoundedSquare) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.Shape"));
     kind_ = kind;
     update();
 }
 
 void ShapeControl::setBorderColor(long long c) {
-    if (!isColor(c)) kv::raise(ErrInvalidProperty, QStringLiteral("Shape.BorderColor"));
+    if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.BorderColor"));
     color_ = static_cast<Color>(c);
     update();
 }
 
 void ShapeControl::setBorderWidth(int w) {
-    if (w < 1) kv::raise(ErrInvalidProperty, QStringLiteral("Shape.BorderWidth"));
+    if (w < 1) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.BorderWidth"));
     width_ = w;
     update();
 }

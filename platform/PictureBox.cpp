@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 void requireColor(long long c) {
-    if (!isColor(c)) raise(ErrInvalidProperty);
+    if (!isColor(c)) raiseError(ErrInvalidProperty);
 }
 
 // Copies what fits of one Format_RGB32 image into another, both anchored at the top-left.
@@ -84,7 +84,7 @@ void PictureBox::setVisible(bool v) {
 }
 
 void PictureBox::setScaleMode(int mode) {
-    if (mode < 1 || mode > 3) raise(ErrInvalidProperty);
+    if (mode < 1 || mode > 3) raiseError(ErrInvalidProperty);
     scaleMode_ = static_cast<ScaleMode>(mode);
 }
 
@@ -105,7 +105,7 @@ void PictureBox::setForeColor(long long c) {
 }
 
 void PictureBox::setFillStyle(long long s) {
-    if (s < 0 || s > 7) raise(ErrInvalidProperty);
+    if (s < 0 || s > 7) raiseError(ErrInvalidProperty);
     fillStyle_ = static_cast<int>(s);
 }
 
@@ -115,7 +115,7 @@ void PictureBox::setFillColor(long long c) {
 }
 
 void PictureBox::setDrawWidth(long long w) {
-    if (w < 1 || w > 32767) raise(ErrInvalidProperty);
+    if (w < 1 || w > 32767) raiseError(ErrInvalidProperty);
     drawWidth_ = static_cast<int>(w);
 }
 
@@ -125,7 +125,7 @@ void PictureBox::setFontName(const QString& name) {
 }
 
 void PictureBox::setFontSize(double points) {
-    if (!(points > 0)) raise(ErrInvalidProperty);
+    if (!(points > 0)) raiseError(ErrInvalidProperty);
     font_.setPointSizeF(points);
 }
 
@@ -286,7 +286,7 @@ QSize PictureBox::sizeInPixels() const {
 
 QPoint PictureBox::pixelAt(double x, double y) const { return {toPixel(x), toPixel(y)}; }
 
-// Windows fonts are whole pixels high, so the point size is rounded to pixels before drawing.
+// Text is drawn in a font whole pixels high, so the point size is rounded to pixels first.
 QFont PictureBox::drawingFont() const {
     QFont font = font_;
     const long long pixels = roundHalfEven(font_.pointSizeF() * TwipsPerPoint / TwipsPerPixel);

@@ -20,15 +20,15 @@ std::span<const std::uint8_t> bytesOf(const QByteArray& data) {
 
 // `count` bytes from `at`, or fewer where the file ends sooner.
 QByteArray readAt(QIODevice& file, qint64 at, qint64 count, const QString& name) {
-    if (!file.seek(at)) raise(ErrPathAccess, name);
+    if (!file.seek(at)) raiseError(ErrPathAccess, name);
     QByteArray data = file.read(count);
-    if (data.size() < count && !file.atEnd()) raise(ErrPathAccess, name);
+    if (data.size() < count && !file.atEnd()) raiseError(ErrPathAccess, name);
     return data;
 }
 
 QByteArray readExactly(QIODevice& file, qint64 at, qint64 count, const QString& name) {
     QByteArray data = readAt(file, at, count, name);
-    if (data.size() != count) raise(ErrInvalidPicture, name);
+    if (data.size() != count) raiseError(ErrInvalidPicture, name);
     return data;
 }
 
@@ -38,12 +38,12 @@ QImage readBmp(QIODevice& file, const QByteArray& head, const QString& name) {
     BmpLayout layout;
     if (readBmpLayout(bytesOf(head), file.size(), layout) != ImgDllNoError ||
         !fitsAllocationLimit(layout.width, layout.rows))
-        raise(ErrInvalidPicture, name);
+        raiseError(ErrInvalidPicture, name);
     const QByteArray data = readExactly(file, layout.pixelStart, layout.pixelBytes, name);
     RgbPicture rgb;
-    if (decodeBmpPixels(layout, bytesOf(data), rgb) != ImgDllNoError) raise(ErrInvalidPicture, name);
+    if (decodeBmpPixels(layout, bytesOf(data), rgb) != ImgDllNoError) raiseError(ErrInvalidPicture, name);
     QImage picture(rgb.width, rgb.height, QImage::Format_RGB32);
-    if (picture.isNull()) raise(ErrInvalidPicture, name);
+    if (picture.isNull()) raiseError(ErrInvalidPicture, name);
     const std::uint8_t* in = rgb.rgb.data();
     for (int y = 0; y < rgb.height; ++y) {
         auto* out = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -55,10 +55,10 @@ QImage readBmp(QIODevice& file, const QByteArray& head, const QString& name) {
 QImage readGif(QIODevice& file, const QByteArray& head, const QString& name) {
     int width = 0, height = 0;
     if (!gifScreenSize(bytesOf(head), width, height) || !fitsAllocationLimit(width, height))
-        raise(ErrInvalidPicture, name);
+        raiseError(ErrInvalidPicture, name);
     const QByteArray data = readAt(file, 0, std::min(file.size(), mostEncodedBytes(width, height)), name);
     QImage picture = decodeGif(bytesOf(data));
-    if (picture.isNull()) raise(ErrInvalidPicture, name);
+    if (picture.isNull()) raiseError(ErrInvalidPicture, name);
     return picture;
 }
 
@@ -71,19 +71,19 @@ bool jpegComplete(const QByteArray& data) {
 }
 
 QImage readJpeg(QIODevice& file, const QString& name) {
-    if (!file.seek(0)) raise(ErrPathAccess, name);
+    if (!file.seek(0)) raiseError(ErrPathAccess, name);
     const QSize size = QImageReader(&file, "jpeg").size();
     if (!size.isValid() || !fitsAllocationLimit(size.width(), size.height()) ||
         file.size() > mostEncodedBytes(size.width(), size.height()))
-        raise(ErrInvalidPicture, name);
+        raiseError(ErrInvalidPicture, name);
     QByteArray data = readExactly(file, 0, file.size(), name);
-    if (!jpegComplete(data)) raise(ErrInvalidPicture, name);
+    if (!jpegComplete(data)) raiseError(ErrInvalidPicture, name);
     QBuffer buffer(&data);
     buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "jpeg");
     reader.setAutoTransform(false);
     QImage picture;
-    if (!reader.read(&picture)) raise(ErrInvalidPicture, name);
+    if (!reader.read(&picture)) raiseError(ErrInvalidPicture, name);
     return picture.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -103,7 +103,7 @@ QImage readPicture(QIODevice& file, const QString& name) {
     } catch (const std::bad_alloc&) {
         // Pixels within the limit that memory still cannot hold: refused like those beyond it.
     }
-    raise(ErrInvalidPicture, name);
+    raiseError(ErrInvalidPicture, name);
 }
 
 }  // namespace kv

@@ -9,6 +9,6 @@ RuntimeError::RuntimeError(int number, const QString& what)
                              .toStdString()),
       number_(number) {}
 
-void raise(int number, const QString& what) { throw RuntimeError(number, what); }
+void raiseError(int number, const QString& what) { throw RuntimeError(number, what); }
 
 }  // namespace kv

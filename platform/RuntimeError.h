@@ -36,6 +36,6 @@ private:
     int number_;
 };
 
-[[noreturn]] void raise(int number, const QString& what = {});
+[[noreturn]] void raiseError(int number, const QString& what = {});
 
 }  // namespace kv

@@ -31,7 +31,7 @@ const QStringList& Screen::families() {
 int Screen::FontCount() { return static_cast<int>(families().size()); }
 
 QString Screen::Fonts(int i) {
-    if (i < 0 || i >= FontCount()) raise(ErrInvalidProperty, QStringLiteral("Screen.Fonts"));
+    if (i < 0 || i >= FontCount()) raiseError(ErrInvalidProperty, QStringLiteral("Screen.Fonts"));
     return families()[i];
 }
 

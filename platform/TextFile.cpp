@@ -59,10 +59,10 @@ void writeQuotedValues(const QString& path, const QStringList& values) {
 
 QStringList readQuotedValues(const QString& path) {
     const QFileInfo info(path);
-    if (!info.exists()) raise(ErrFileNotFound, path);
-    if (!info.isFile()) raise(ErrPathAccess, path);
+    if (!info.exists()) raiseError(ErrFileNotFound, path);
+    if (!info.isFile()) raiseError(ErrPathAccess, path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) raise(ErrPathAccess, path);
+    if (!file.open(QIODevice::ReadOnly)) raiseError(ErrPathAccess, path);
     const QByteArray data = file.read(QuotedFileReadLimit);
     QStringList values;
     qsizetype i = 0;

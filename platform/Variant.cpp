@@ -29,7 +29,7 @@ bool fits(double v) {
 }
 
 Variant doubleResult(double v) {
-    if (!std::isfinite(v)) raise(ErrOverflow);
+    if (!std::isfinite(v)) raiseError(ErrOverflow);
     return Variant(v);
 }
 
@@ -80,7 +80,7 @@ Variant operator*(const Variant& a, const Variant& b) {
 }
 
 Variant operator/(const Variant& a, const Variant& b) {
-    if (b.toDouble() == 0) raise(a.toDouble() == 0 ? int(ErrOverflow) : ErrDivisionByZero);
+    if (b.toDouble() == 0) raiseError(a.toDouble() == 0 ? int(ErrOverflow) : ErrDivisionByZero);
     const Kind ka = arithmeticKind(a.kind());
     const Kind kb = arithmeticKind(b.kind());
     const bool single = (ka == Kind::Int16 || ka == Kind::Single) && (kb == Kind::Int16 || kb == Kind::Single);

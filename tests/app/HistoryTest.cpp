@@ -26,7 +26,7 @@ class History : public ProgramTest {
     void redo() { bar().click(ToolbarKey::Redo); }
     // A tile-changing command: the snapshot first, then the whole tile in one colour.
     void edit(Color c) {
-        SaveUndoSnapshot();
+        SaveUndoSnapshot(*prog);
         paint(c);
     }
     void paint(Color c) {
@@ -119,7 +119,7 @@ TEST_F(History, AnEditAfterUndosLeavesTheNewerStatesBehind) {
 
 TEST_F(History, APressThatDrawsNothingStillCountsAsAStep) {
     edit(red);
-    SaveUndoSnapshot();
+    SaveUndoSnapshot(*prog);
     EXPECT_TRUE(at(2, 2));
     undo();
     EXPECT_TRUE(at(1, 2));

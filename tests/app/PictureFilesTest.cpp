@@ -407,7 +407,7 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     startUp();
     Toolbar& bar = *prog->mainWindow().toolbar;
     for (int i = 0; i < 8; ++i) {
-        SaveUndoSnapshot();
+        SaveUndoSnapshot(*prog);
         prog->MasterTile().pset(15 * i, 15 * i, 0);
     }
     bar.click(ToolbarKey::Undo);

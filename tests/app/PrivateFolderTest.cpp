@@ -39,7 +39,7 @@ protected:
     }
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
     void edit(QRgb colour) {
-        SaveUndoSnapshot();
+        SaveUndoSnapshot(*prog);
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
         solid.fill(colour);
         prog->MasterTile().setPicture(solid);

@@ -48,11 +48,11 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
          [](Program&, ScriptedDialogs& d) {
              return !d.messages.empty() && d.messages.back().prompt == "Are you sure you want to quit?";
          }},
-        {"f", [](Program&, ScriptedDialogs&) { SaveUndoSnapshot(); },
+        {"f", [](Program& p, ScriptedDialogs&) { SaveUndoSnapshot(p); },
          [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 0 && p.UndoTop == 1; }},
         {"g",
          [](Program& p, ScriptedDialogs&) {
-             SaveUndoSnapshot();
+             SaveUndoSnapshot(p);
              p.mainWindow().toolbar->click(ToolbarKey::Undo);
          },
          [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 1; }},

@@ -205,11 +205,11 @@ TEST(Guards, ResumeNextSkipsAFailingStepAndConditionsResumeInTheThenBranch) {
     ResumeNext step;
     std::vector<int> ran;
     step([&] { ran.push_back(1); });
-    step([&] { raise(ErrOverflow); ran.push_back(99); });
+    step([&] { raiseError(ErrOverflow); ran.push_back(99); });
     step([&] { ran.push_back(2); });
     EXPECT_EQ(ran, (std::vector<int>{1, 2}));
     EXPECT_EQ(step.lastError(), ErrOverflow);
-    EXPECT_TRUE(step.condition([]() -> bool { raise(ErrTypeMismatch); }));
+    EXPECT_TRUE(step.condition([]() -> bool { raiseError(ErrTypeMismatch); }));
     EXPECT_FALSE(step.condition([] { return false; }));
 }
 
@@ -220,7 +220,7 @@ TEST(Guards, AnErrorInAnUnguardedHandlerStopsThereAndTheProgramGoesOn) {
     auto* button = makeControl<CommandButton>(&parent, 0, 0, 900, 300);
     bool after = false;
     button->Click = [&] {
-        raise(ErrInvalidProperty);
+        raiseError(ErrInvalidProperty);
         after = true;
     };
     button->click();

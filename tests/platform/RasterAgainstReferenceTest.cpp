@@ -55,12 +55,12 @@ TEST(RasterAgainstReference, SegmentsAndBoxesPaintTheSamePixels) {
         const QPoint a = shapes.point(), b = i % 4 == 0 ? a + QPoint(shapes.between(-3, 3), shapes.between(-3, 3))
                                                         : shapes.point();
         const int w = shapes.width();
-        expectSame([&](QImage& im) { return raster::segment(im, a, b, w, Ink); },
-                   [&](QImage& im) { return reference::segment(im, a, b, w, Ink); }, describe("segment", a, b, w));
-        expectSame([&](QImage& im) { return raster::boxOutline(im, a, b, w, Ink); },
-                   [&](QImage& im) { return reference::boxOutline(im, a, b, w, Ink); }, describe("box", a, b, w));
-        expectSame([&](QImage& im) { return raster::fillBox(im, a, b, Ink); },
-                   [&](QImage& im) { return reference::fillBox(im, a, b, Ink); }, describe("filled box", a, b, 0));
+        expectSame([&](QImage& image) { return raster::segment(image, a, b, w, Ink); },
+                   [&](QImage& image) { return reference::segment(image, a, b, w, Ink); }, describe("segment", a, b, w));
+        expectSame([&](QImage& image) { return raster::boxOutline(image, a, b, w, Ink); },
+                   [&](QImage& image) { return reference::boxOutline(image, a, b, w, Ink); }, describe("box", a, b, w));
+        expectSame([&](QImage& image) { return raster::fillBox(image, a, b, Ink); },
+                   [&](QImage& image) { return reference::fillBox(image, a, b, Ink); }, describe("filled box", a, b, 0));
         if (HasFatalFailure()) return;
     }
 }
@@ -72,13 +72,13 @@ TEST(RasterAgainstReference, DotsAndCirclesPaintTheSamePixels) {
         const int r = shapes.between(0, 9) == 0 ? shapes.between(0, 3) * 70000 + shapes.between(0, 80)
                                                 : shapes.between(0, 60);
         const int w = shapes.width();
-        expectSame([&](QImage& im) { return raster::circleOutline(im, c, r, w, Ink); },
-                   [&](QImage& im) { return reference::circleOutline(im, c, r, w, Ink); },
+        expectSame([&](QImage& image) { return raster::circleOutline(image, c, r, w, Ink); },
+                   [&](QImage& image) { return reference::circleOutline(image, c, r, w, Ink); },
                    describe("circle", c, {r, 0}, w));
-        expectSame([&](QImage& im) { return raster::circleFill(im, c, r, Ink); },
-                   [&](QImage& im) { return reference::circleFill(im, c, r, Ink); }, describe("disc", c, {r, 0}, 0));
-        expectSame([&](QImage& im) { return raster::dot(im, c, w, Ink); },
-                   [&](QImage& im) { return reference::dot(im, c, w, Ink); }, describe("dot", c, c, w));
+        expectSame([&](QImage& image) { return raster::circleFill(image, c, r, Ink); },
+                   [&](QImage& image) { return reference::circleFill(image, c, r, Ink); }, describe("disc", c, {r, 0}, 0));
+        expectSame([&](QImage& image) { return raster::dot(image, c, w, Ink); },
+                   [&](QImage& image) { return reference::dot(image, c, w, Ink); }, describe("dot", c, c, w));
         if (HasFatalFailure()) return;
     }
 }
