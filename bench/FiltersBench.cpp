@@ -17,23 +17,9 @@ namespace {
 using kv::bench::LargestTile;
 using kv::bench::pillowPictureMicroseconds;
 
-// Times `ours` over the benchmark's iterations and sets Pillow's time and the ratio beside it.
 template <class Operation>
 void againstPillow(benchmark::State& state, const char* operation, Operation&& ours) {
-    const double pillow = pillowPictureMicroseconds(operation);
-    if (pillow <= 0) {
-        state.SkipWithError("python3 with Pillow is not installed");
-        return;
-    }
-    const auto start = std::chrono::steady_clock::now();
-    long long runs = 0;
-    for (auto _ : state) {
-        ours();
-        ++runs;
-    }
-    const double mine = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
-    state.counters["pillow_us"] = pillow;
-    state.counters["ratio"] = mine / pillow;
+    kv::bench::againstPillow(state, pillowPictureMicroseconds(operation), ours);
 }
 
 // The pass alone: one channel stepped in place, and the grey tint into a second surface. Pillow's grey

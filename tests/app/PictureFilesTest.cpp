@@ -14,6 +14,7 @@
 #include "app/UndoHistory.h"
 #include "platform/Files.h"
 #include "support/Corpus.h"
+#include "support/PictureBytes.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
@@ -24,51 +25,15 @@ namespace {
 
 const QString corpus = corpusPath();
 
-// A GIF of a picture in at most four colours. Each pair of codes is preceded by a clear code, so
-// the codes stay 3 bits wide and no compression is needed.
+// A GIF of a picture in at most four colours, its indices row by row.
 QByteArray gifOf(const QImage& picture, const QList<QRgb>& palette) {
-    QByteArray out("GIF89a");
-    auto word = [&](int v) { out.append(char(v & 0xFF)).append(char(v >> 8)); };
-    word(picture.width());
-    word(picture.height());
-    out.append(char(0x81)).append('\0').append('\0');  // a global table of 4 entries
-    for (int i = 0; i < 4; ++i) {
-        const QRgb c = palette.value(i);
-        out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
-    }
-    out.append(',');
-    word(0);
-    word(0);
-    word(picture.width());
-    word(picture.height());
-    out.append('\0').append(char(2));  // minimum code size 2: clear 4, end 5
-    QByteArray data;
-    quint32 bits = 0;
-    int filled = 0;
-    auto code = [&](int c) {
-        bits |= quint32(c) << filled;
-        filled += 3;
-        while (filled >= 8) {
-            data.append(char(bits & 0xFF));
-            bits >>= 8;
-            filled -= 8;
-        }
-    };
-    int count = 0;
-    for (int y = 0; y < picture.height(); ++y) {
-        for (int x = 0; x < picture.width(); ++x) {
-            if (count++ % 2 == 0) code(4);
-            code(int(palette.indexOf(picture.pixel(x, y))));
-        }
-    }
-    code(5);
-    if (filled > 0) data.append(char(bits & 0xFF));
-    for (qsizetype at = 0; at < data.size(); at += 255) {
-        const QByteArray block = data.mid(at, 255);
-        out.append(char(block.size())).append(block);
-    }
-    out.append('\0').append(';');
-    return out;
+    GifSpec spec;
+    spec.width = picture.width();
+    spec.height = picture.height();
+    spec.colours = palette;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) spec.indices.append(int(palette.indexOf(picture.pixel(x, y))));
+    return gifFile(spec);
 }
 
 QImage quarters(int w, int h, const QList<QRgb>& colours) {
@@ -135,8 +100,6 @@ TEST_F(PictureFiles, OpensBmpsOfEveryDepth) {
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
-// GIF and JPEG apart: in one process, GCC 12's LeakSanitizer crashes at exit on the thread-local
-// blocks that the two decoders' paths leave behind.
 TEST_F(PictureFiles, OpensGifPictures) {
     const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)};
     const QImage picture = quarters(40, 30, colours);
