@@ -57,29 +57,11 @@ const bool registered = [] {
     return true;
 }();
 
-const char* const blendScript = R"(
-import statistics, sys, time
-try:
-    from PIL import Image
-except ImportError:
-    sys.exit(3)
-tile = Image.new('RGB', (200, 200))
-tile.putdata([((7 * x) % 256, (3 * y) % 256, (x + y) % 256) for y in range(200) for x in range(200)])
-merge = Image.new('RGB', (200, 200))
-merge.putdata([((x * y) % 256, (5 * x) % 256, (2 * y + 30) % 256) for y in range(200) for x in range(200)])
-f = lambda: Image.blend(tile, merge, 0.5)
-for _ in range(20): f()
-times = []
-for _ in range(int(sys.argv[2])):
-    t = time.perf_counter(); f(); times.append(time.perf_counter() - t)
-print(statistics.median(times) * 1e6)
-)";
-
 // The blend's pass alone, the merge picture read from the Toolbox as a click reads it.
 void BlendPassVsPillow(benchmark::State& state) {
     MergeTile tile;
     kv::Program& p = *tile.program;
-    kv::bench::againstPillow(state, kv::bench::pillowMicroseconds(blendScript, "blend"), [&] {
+    kv::bench::againstPillow(state, kv::bench::pillowPictureMicroseconds("blend"), [&] {
         const kv::MergePicture merge = kv::MergePicture::ofToolbox(p.toolbox());
         kv::PixelPass(p.MasterTile(), p.ScratchTile(), [&](int x, int y, kv::Color t) {
             const kv::Color m = merge.colorAt(x, y);
@@ -92,7 +74,7 @@ BENCHMARK(BlendPassVsPillow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 void BlendMergeVsPillow(benchmark::State& state) {
     MergeTile tile;
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(58);
-    kv::bench::againstPillow(state, kv::bench::pillowMicroseconds(blendScript, "blend"), [&] {
+    kv::bench::againstPillow(state, kv::bench::pillowPictureMicroseconds("blend"), [&] {
         tile.program->UndoIndex = 0;
         command->click();
     });

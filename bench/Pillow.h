@@ -57,6 +57,8 @@ except ImportError:
 T = getattr(Image, 'Transpose', Image)
 im = Image.new('RGB', (200, 200))
 im.putdata([((7 * x) % 256, (3 * y) % 256, (x + y) % 256) for y in range(200) for x in range(200)])
+merge = Image.new('RGB', (200, 200))
+merge.putdata([((x * y) % 256, (5 * x) % 256, (2 * y + 30) % 256) for y in range(200) for x in range(200)])
 keep = list(range(256))
 lut = keep + keep + [v + 20 if v + 20 < 255 else v for v in range(256)]
 cross = ImageFilter.Kernel((3, 3), [0, 1, 0, 1, 1, 1, 0, 1, 0], scale=5)
@@ -65,7 +67,8 @@ def fill():
 ops = {'offset': lambda: im.point(lut), 'grey': lambda: im.convert('L').convert('RGB'),
        'grey8': lambda: im.convert('L'), 'fill': fill, 'blur': lambda: im.filter(cross),
        'rotate90': lambda: im.transpose(T.ROTATE_90), 'rotate180': lambda: im.transpose(T.ROTATE_180),
-       'mirror': lambda: im.transpose(T.FLIP_LEFT_RIGHT), 'flip': lambda: im.transpose(T.FLIP_TOP_BOTTOM)}
+       'mirror': lambda: im.transpose(T.FLIP_LEFT_RIGHT), 'flip': lambda: im.transpose(T.FLIP_TOP_BOTTOM),
+       'blend': lambda: Image.blend(im, merge, 0.5)}
 f = ops[sys.argv[1]]
 for _ in range(20): f()
 times = []

@@ -21,7 +21,7 @@ namespace {
 // The bands' offsets count one pixel as 15 twips, whatever the screen.
 constexpr double PixelStep = 15;
 
-std::optional<Color> buttonColour(int Button) {
+std::optional<Color> buttonColor(int Button) {
     if (Button == LeftButton) return program().toolboxWindow().firstSwatch.backColor();
     if (Button == RightButton) return program().toolboxWindow().secondSwatch.backColor();
     return std::nullopt;
@@ -34,22 +34,22 @@ double firstY(const TileEvent& e) { return e.tools.FirstPointY.toDouble(); }
 // point, the second draws.
 template <class Figure>
 void twoClickPress(TileEvent& e, Figure drawFigure) {
-    const auto colour = buttonColour(e.Button);
-    if (!colour) return;
+    const auto color = buttonColor(e.Button);
+    if (!color) return;
     Program& p = program();
     if (p.ShapeStepOrCellIndex == 0) {
         e.tools.FirstPointX = Variant(static_cast<float>(e.X));
         e.tools.FirstPointY = Variant(static_cast<float>(e.Y));
         p.ShapeStepOrCellIndex = 1;
     } else if (p.ShapeStepOrCellIndex == 1) {
-        drawFigure(*colour);
+        drawFigure(*color);
         p.ShapeStepOrCellIndex = 0;
     }
 }
 
 // The same figure in all nine tiles, at the points as each press delivered them.
-void boxOnEveryTile(TileEvent& e, Color colour, LineMode mode) {
-    for (PictureBox& tile : e.form.tiles) e.step([&] { tile.line(e.X, e.Y, firstX(e), firstY(e), colour, mode); });
+void boxOnEveryTile(TileEvent& e, Color color, LineMode mode) {
+    for (PictureBox& tile : e.form.tiles) e.step([&] { tile.line(e.X, e.Y, firstX(e), firstY(e), color, mode); });
 }
 
 bool pending() { return program().ShapeStepOrCellIndex == 1; }
@@ -76,33 +76,33 @@ void verticalSegment(TileEvent& e, double y1, double y2) {
 }  // namespace
 
 void LinePress(TileEvent& e) {
-    twoClickPress(e, [&](Color colour) {
+    twoClickPress(e, [&](Color color) {
         e.step([&] { HideBand(e.form, *e.form.lineBand); });
-        boxOnEveryTile(e, colour, LineSegment);
+        boxOnEveryTile(e, color, LineSegment);
     });
 }
 
 void RectanglePress(TileEvent& e) {
-    twoClickPress(e, [&](Color colour) {
+    twoClickPress(e, [&](Color color) {
         e.step([&] { HideBand(e.form, *e.form.rectangleBand); });
-        boxOnEveryTile(e, colour, LineBox);
+        boxOnEveryTile(e, color, LineBox);
     });
 }
 
 void FilledRectanglePress(TileEvent& e) {
-    twoClickPress(e, [&](Color colour) {
+    twoClickPress(e, [&](Color color) {
         e.step([&] { HideBand(e.form, *e.form.rectangleBand); });
-        boxOnEveryTile(e, colour, LineFilledBox);
+        boxOnEveryTile(e, color, LineFilledBox);
     });
 }
 
 void CirclePress(TileEvent& e) {
-    twoClickPress(e, [&](Color colour) {
+    twoClickPress(e, [&](Color color) {
         e.step([&] { HideBand(e.form, *e.form.lineBand); });
         e.step([&] { HideBand(e.form, *e.form.verticalBand); });
         // Only the horizontal distance sets the radius.
         e.step([&] { e.tools.CircleRadius = CInt(std::abs(e.X - firstX(e))); });
-        e.step([&] { e.form.tiles[0].circle(firstX(e), firstY(e), e.tools.CircleRadius, colour); });
+        e.step([&] { e.form.tiles[0].circle(firstX(e), firstY(e), e.tools.CircleRadius, color); });
         e.step([&] { PropagateTile(e.form, 0); });
     });
 }
@@ -170,15 +170,15 @@ void StopBlinkWhenNoBandShows(DrawWindow& form) {
 }
 
 void BlinkBands(DrawWindow& form, Random& random) {
-    auto randomColour = [&] {
+    auto randomColor = [&] {
         const int red = CInt(random.next() * 255.0f);
         const int green = CInt(random.next() * 255.0f);
         const int blue = CInt(random.next() * 255.0f);
         return rgb(red, green, blue);
     };
-    if (!form.rectangleBand->isHidden()) form.rectangleBand->setBorderColor(randomColour());
-    if (!form.lineBand->isHidden()) form.lineBand->setBorderColor(randomColour());
-    if (!form.verticalBand->isHidden()) form.verticalBand->setBorderColor(randomColour());
+    if (!form.rectangleBand->isHidden()) form.rectangleBand->setBorderColor(randomColor());
+    if (!form.lineBand->isHidden()) form.lineBand->setBorderColor(randomColor());
+    if (!form.verticalBand->isHidden()) form.verticalBand->setBorderColor(randomColor());
     StopBlinkWhenNoBandShows(form);
 }
 

@@ -15,7 +15,7 @@ namespace kv {
 namespace {
 
 TextBox& textSource() { return *program().textEditWindow().textBox; }
-Color firstColour() { return program().toolboxWindow().firstSwatch.backColor(); }
+Color firstColor() { return program().toolboxWindow().firstSwatch.backColor(); }
 
 // Runs the statements of a handler that has no error guard: an error ends the handler.
 struct Unguarded {
@@ -33,11 +33,11 @@ void copyTextFont(Target& target, Run&& run) {
 }
 
 template <class Run>
-void printText(DrawWindow& form, Run&& run, Color colour, double x, double y) {
+void printText(DrawWindow& form, Run&& run, Color color, double x, double y) {
     PictureBox& master = form.tiles[0];
     run([&] { program().ShapeStepOrCellIndex = 0; });
     run([&] { form.textLabel->setVisible(false); });
-    run([&] { master.setForeColor(colour); });
+    run([&] { master.setForeColor(color); });
     run([&] { master.setCurrentX(x); });
     run([&] { master.setCurrentY(y); });
     copyTextFont(master, run);
@@ -49,7 +49,7 @@ void placeLabel(TileEvent& e) {
     Label& label = *e.form.textLabel;
     e.step([] { program().ShapeStepOrCellIndex = 1; });
     e.step([&] { label.setVisible(true); });
-    e.step([&] { label.setForeColor(firstColour()); });
+    e.step([&] { label.setForeColor(firstColor()); });
     e.step([&] { label.geometry.setLeft(e.X); });
     e.step([&] { label.geometry.setTop(e.Y); });
     if (e.Button == RightButton) {
@@ -70,9 +70,9 @@ void TextPress(TileEvent& e) {
         placeLabel(e);
     } else if (program().ShapeStepOrCellIndex == 1) {
         // The right button prints in the text box's own background colour.
-        Color colour = 0;
-        e.step([&] { colour = e.Button == LeftButton ? firstColour() : textSource().backColor(); });
-        printText(e.form, e.step, colour, e.X, e.Y);
+        Color color = 0;
+        e.step([&] { color = e.Button == LeftButton ? firstColor() : textSource().backColor(); });
+        printText(e.form, e.step, color, e.X, e.Y);
     }
 }
 
@@ -94,7 +94,7 @@ void FollowTextLabelFromInside(DrawWindow& form, double X, double Y) {
 
 void CommitTextAtLabel(DrawWindow& form) {
     const Label& label = *form.textLabel;
-    printText(form, Unguarded{}, firstColour(), label.geometry.left(), label.geometry.top());
+    printText(form, Unguarded{}, firstColor(), label.geometry.left(), label.geometry.top());
 }
 
 }  // namespace kv

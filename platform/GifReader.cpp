@@ -95,8 +95,8 @@ QImage decodeGif(Bytes file) {
     if (frame.Left < 0 || frame.Top < 0 || frame.Width <= 0 || frame.Height <= 0 ||
         frame.Left + frame.Width > gif->SWidth || frame.Top + frame.Height > gif->SHeight)
         return {};
-    const ColorMapObject* colours = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
-    if (!colours) return {};
+    const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
+    if (!colors) return {};
 
     QImage picture(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
     if (picture.isNull()) return {};
@@ -112,8 +112,8 @@ QImage decodeGif(Bytes file) {
                 transparent = true;
                 continue;
             }
-            if (index >= colours->ColorCount) return {};
-            const GifColorType& c = colours->Colors[index];
+            if (index >= colors->ColorCount) return {};
+            const GifColorType& c = colors->Colors[index];
             out[x] = qRgb(c.Red, c.Green, c.Blue);
         }
     }

@@ -19,7 +19,7 @@ namespace {
 
 const QRgb red = qRgb(255, 0, 0), green = qRgb(0, 255, 0), blue = qRgb(0, 0, 255), white = qRgb(255, 255, 255),
            black = qRgb(0, 0, 0), none = qRgba(0, 0, 0, 0);
-const QList<QRgb> fourColours{red, green, blue, white};
+const QList<QRgb> fourColors{red, green, blue, white};
 
 // A picture given row by row, top row first; a transparent entry leaves the tile's colour showing.
 QImage pixels(const QList<QList<QRgb>>& rows) {
@@ -33,18 +33,18 @@ QImage pixels(const QList<QList<QRgb>>& rows) {
 const QImage paletteShape = pixels({{red, green, blue}, {white, red, green}});
 
 QByteArray paletteBmp(int headerSize) {
-    BmpSpec s;
+    BmpFileLayout s;
     s.headerSize = headerSize;
     s.width = 3;
     s.height = 2;
     s.bitCount = 8;
-    s.palette = fourColours;
+    s.palette = fourColors;
     s.pixels = bmpRows({QByteArray("\x00\x01\x02", 3), QByteArray("\x03\x00\x01", 3)});
     return bmpFile(s);
 }
 
 QByteArray sixteenBitBmp(std::optional<std::array<quint32, 3>> masks, const QList<quint16>& topDown) {
-    BmpSpec s;
+    BmpFileLayout s;
     s.width = 2;
     s.height = 2;
     s.bitCount = 16;
@@ -61,12 +61,12 @@ QByteArray sixteenBitBmp(std::optional<std::array<quint32, 3>> masks, const QLis
 }
 
 QByteArray runLengthBmp(int bitCount, const QByteArray& codes) {
-    BmpSpec s;
+    BmpFileLayout s;
     s.width = 4;
     s.height = 2;
     s.bitCount = bitCount;
     s.compression = bitCount == 8 ? 1 : 2;
-    s.palette = fourColours;
+    s.palette = fourColors;
     s.pixels = codes;
     return bmpFile(s);
 }
@@ -92,54 +92,54 @@ const QByteArray rle4Codes(
     12);
 const QImage rle4Shape = pixels({{white, red, green, blue}, {green, blue, green, blue}});
 
-GifSpec gif(int width, int height, const QList<int>& indices) {
-    GifSpec s;
+GifFileLayout gif(int width, int height, const QList<int>& indices) {
+    GifFileLayout s;
     s.width = width;
     s.height = height;
-    s.colours = fourColours;
+    s.colors = fourColors;
     s.indices = indices;
     return s;
 }
 
 QByteArray interlacedGif() {
-    GifSpec s = gif(2, 3, {0, 1, 2, 3, 1, 0});  // rows 0, 2, 1 in the order of the passes
+    GifFileLayout s = gif(2, 3, {0, 1, 2, 3, 1, 0});  // rows 0, 2, 1 in the order of the passes
     s.interlaced = true;
     return gifFile(s);
 }
 
 QByteArray transparentGif() {
-    GifSpec s = gif(2, 2, {0, 3, 1, 2});
+    GifFileLayout s = gif(2, 2, {0, 3, 1, 2});
     s.transparent = 3;
     return gifFile(s);
 }
 
 QByteArray smallFrameGif() {
-    GifSpec s = gif(3, 2, {0, 1, 2, 3});
+    GifFileLayout s = gif(3, 2, {0, 1, 2, 3});
     s.frame = QRect(1, 0, 2, 2);
     return gifFile(s);
 }
 
 QByteArray frameOffTheScreenGif() {
-    GifSpec s = gif(2, 2, {0, 1, 2, 3});
+    GifFileLayout s = gif(2, 2, {0, 1, 2, 3});
     s.frame = QRect(1, 1, 2, 2);
     return gifFile(s);
 }
 
 QByteArray shortTableGif() {
-    GifSpec s = gif(2, 1, {0, 3});
-    s.colours = {red, green};
+    GifFileLayout s = gif(2, 1, {0, 3});
+    s.colors = {red, green};
     return gifFile(s);
 }
 
 QByteArray hugeScreenGif() {
-    GifSpec s = gif(1, 1, {0});
+    GifFileLayout s = gif(1, 1, {0});
     s.frame = QRect(0, 0, 1, 1);
     s.width = s.height = 65535;
     return gifFile(s);
 }
 
 QByteArray hugeBmp() {
-    BmpSpec s;
+    BmpFileLayout s;
     s.width = s.height = 60000;
     s.pixels = QByteArray(16, '\0');
     return bmpFile(s);
@@ -189,24 +189,24 @@ protected:
 }  // namespace
 
 TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
-    BmpSpec twoPixels;
+    BmpFileLayout twoPixels;
     twoPixels.width = 2;
     twoPixels.pixels = QByteArray("\x00\x00\xFF\xFF\x00\x00\x00\x00", 8);  // red, blue
     const QByteArray rgb24 = bmpFile(twoPixels);
     const QImage rgb24Shape = pixels({{red, blue}});
-    BmpSpec offsetZero = twoPixels, offsetPastTheEnd = twoPixels;
+    BmpFileLayout offsetZero = twoPixels, offsetPastTheEnd = twoPixels;
     offsetZero.pixelOffset = 0;
     offsetPastTheEnd.pixelOffset = 60;
-    BmpSpec shortPalette = twoPixels;
+    BmpFileLayout shortPalette = twoPixels;
     shortPalette.bitCount = 8;
     shortPalette.colorsUsed = 2;
     shortPalette.palette = {red, green};
     shortPalette.pixels = QByteArray("\x01\x03\x00\x00", 4);
-    BmpSpec runPastTheRow = shortPalette;
+    BmpFileLayout runPastTheRow = shortPalette;
     runPastTheRow.width = 4;
     runPastTheRow.compression = 1;
     runPastTheRow.colorsUsed = 0;
-    runPastTheRow.palette = fourColours;
+    runPastTheRow.palette = fourColors;
     runPastTheRow.pixels = QByteArray("\x05\x01\x00\x01", 4);
     const auto mask565 = std::array<quint32, 3>{0xF800, 0x07E0, 0x001F};
     const QByteArray gifBytes = gifFile(gif(2, 2, {0, 1, 2, 3}));

@@ -27,19 +27,19 @@ const QString corpus = corpusPath();
 
 // A GIF of a picture in at most four colours, its indices row by row.
 QByteArray gifOf(const QImage& picture, const QList<QRgb>& palette) {
-    GifSpec spec;
-    spec.width = picture.width();
-    spec.height = picture.height();
-    spec.colours = palette;
+    GifFileLayout gif;
+    gif.width = picture.width();
+    gif.height = picture.height();
+    gif.colors = palette;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x) spec.indices.append(int(palette.indexOf(picture.pixel(x, y))));
-    return gifFile(spec);
+        for (int x = 0; x < picture.width(); ++x) gif.indices.append(int(palette.indexOf(picture.pixel(x, y))));
+    return gifFile(gif);
 }
 
-QImage quarters(int w, int h, const QList<QRgb>& colours) {
+QImage quarters(int w, int h, const QList<QRgb>& colors) {
     QImage img(w, h, QImage::Format_RGB32);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) img.setPixel(x, y, colours[(x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2)]);
+        for (int x = 0; x < w; ++x) img.setPixel(x, y, colors[(x < w / 2 ? 0 : 1) + (y < h / 2 ? 0 : 2)]);
     return img;
 }
 
@@ -101,9 +101,9 @@ TEST_F(PictureFiles, OpensBmpsOfEveryDepth) {
 }
 
 TEST_F(PictureFiles, OpensGifPictures) {
-    const QList<QRgb> colours{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)};
-    const QImage picture = quarters(40, 30, colours);
-    writeBytes("four.gif", gifOf(picture, colours));
+    const QList<QRgb> colors{qRgb(255, 0, 0), qRgb(0, 0, 255), qRgb(0, 255, 0), qRgb(255, 255, 255)};
+    const QImage picture = quarters(40, 30, colors);
+    writeBytes("four.gif", gifOf(picture, colors));
     open("four.gif");
     EXPECT_TRUE(showsWhole(picture));
 }

@@ -38,10 +38,10 @@ protected:
         startUp();
     }
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
-    void edit(QRgb colour) {
+    void edit(QRgb color) {
         SaveUndoSnapshot(*prog);
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
-        solid.fill(colour);
+        solid.fill(color);
         prog->MasterTile().setPicture(solid);
         PropagateTile(prog->drawWindow(), 0);
     }

@@ -7,6 +7,12 @@
 
 namespace kv::test {
 
+// The colours the canvas tests draw in.
+constexpr Color White = 0xFFFFFF;
+constexpr Color Black = 0;
+constexpr Color Red = rgb(255, 0, 0);
+constexpr Color Blue = rgb(0, 0, 255);
+
 class CanvasTest : public ProgramTest {
 protected:
     void SetUp() override {

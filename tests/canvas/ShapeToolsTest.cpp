@@ -11,10 +11,6 @@ namespace kv::test {
 
 namespace {
 
-constexpr Color White = 0xFFFFFF;
-constexpr Color Black = 0;
-constexpr Color Red = rgb(255, 0, 0);
-constexpr Color Blue = rgb(0, 0, 255);
 constexpr int Esc = 27;
 
 // The pixels of the master tile in colour c.
@@ -70,7 +66,7 @@ TEST_F(ShapeTools, ALineJoinsTwoPressesGivenInTheirOwnTilesCoordinatesInEveryTil
 
 // Each box and circle from a first left press at (300, 300) or (600, 600) and a right press that
 // draws it in the second colour.
-TEST_F(ShapeTools, BoxesAndCirclesLandInAllNineTilesInTheSecondPresssColour) {
+TEST_F(ShapeTools, BoxesAndCirclesLandInAllNineTilesInTheSecondPresssColor) {
     struct Case {
         int button;
         ToolCode tool;
@@ -134,7 +130,7 @@ TEST_F(ShapeTools, ARectangleTakesTheFillStyleTheMasterTileWasLeftWith) {
     EXPECT_TRUE(tilesAlike(*prog));
 }
 
-TEST_F(ShapeTools, TheSecondButtonAloneChoosesTheColourReadAtItsPress) {
+TEST_F(ShapeTools, TheSecondButtonAloneChoosesTheColorReadAtItsPress) {
     clickToolbox(4);
     move(0, 0, 300, 300);
     press(0, RightButton, 300, 300);
@@ -219,7 +215,7 @@ TEST_F(ShapeTools, TheBandsGeometryFollowsThePointer) {
     }
 }
 
-TEST_F(ShapeTools, TheBlinkColoursOnlyTheShownBandsAndDrawsNothingWhenNoneShows) {
+TEST_F(ShapeTools, TheBlinkColorsOnlyTheShownBandsAndDrawsNothingWhenNoneShows) {
     auto tick = [&] { draw().blinkTimer->Tick.raise(); };
     Random expected = prog->random;
     tick();
@@ -229,16 +225,16 @@ TEST_F(ShapeTools, TheBlinkColoursOnlyTheShownBandsAndDrawsNothingWhenNoneShows)
     press(0, LeftButton, 600, 600);
     move(0, 0, 800, 100);
     EXPECT_TRUE(draw().blinkTimer->enabled());
-    const Color rectangleColour = draw().rectangleBand->borderColor();
+    const Color rectangleColor = draw().rectangleBand->borderColor();
     expected = prog->random;
     tick();
-    auto colour = [&] {
+    auto color = [&] {
         const int r = CInt(expected.next() * 255.0f), g = CInt(expected.next() * 255.0f);
         return rgb(r, g, CInt(expected.next() * 255.0f));
     };
-    EXPECT_EQ(draw().lineBand->borderColor(), colour());
-    EXPECT_EQ(draw().verticalBand->borderColor(), colour());
-    EXPECT_EQ(draw().rectangleBand->borderColor(), rectangleColour);
+    EXPECT_EQ(draw().lineBand->borderColor(), color());
+    EXPECT_EQ(draw().verticalBand->borderColor(), color());
+    EXPECT_EQ(draw().rectangleBand->borderColor(), rectangleColor);
     EXPECT_EQ(prog->random.next(), expected.next());
     // The second press hides the diameters and the timer stands still again.
     press(0, LeftButton, 900, 100);

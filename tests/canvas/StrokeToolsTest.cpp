@@ -10,10 +10,6 @@ namespace kv::test {
 
 namespace {
 
-constexpr Color White = 0xFFFFFF;
-constexpr Color Black = 0;
-constexpr Color Red = rgb(255, 0, 0);
-constexpr Color Blue = rgb(0, 0, 255);
 
 }  // namespace
 

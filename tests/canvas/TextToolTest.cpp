@@ -9,7 +9,6 @@ namespace kv::test {
 
 namespace {
 
-constexpr Color Blue = rgb(0, 0, 255);
 constexpr Color Green = rgb(0, 160, 0);
 
 // The pixel rectangle whose pixels differ between two images; null when none does.
@@ -124,7 +123,7 @@ TEST_F(TextTool, MovingInsideTheLabelMakesItJumpUnderThePointer) {
     EXPECT_EQ(label().geometry.top(), 300 + 6 * 15);
 }
 
-TEST_F(TextTool, ARightCommitPrintsInTheTextBoxsBackgroundColour) {
+TEST_F(TextTool, ARightCommitPrintsInTheTextBoxsBackgroundColor) {
     master().line(0, 0, 1837, 1837, Green, LineFilledBox);
     PropagateTile(prog->drawWindow(), 0);
     press(0, LeftButton, 300, 300);

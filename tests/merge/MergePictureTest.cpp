@@ -139,9 +139,9 @@ TEST_F(OpenMergePicture, TransparencyShowsTheBoxBackground) {
 
 TEST_F(OpenMergePicture, AGifWithTransparencyShowsTheBoxBackgroundThere) {
     const QString path = workDir.filePath(QStringLiteral("clear.gif"));
-    GifSpec gif;  // a red pixel, then one of the transparent index
+    GifFileLayout gif;  // a red pixel, then one of the transparent index
     gif.width = 2;
-    gif.colours = {qRgb(255, 0, 0), qRgb(0, 255, 0)};
+    gif.colors = {qRgb(255, 0, 0), qRgb(0, 255, 0)};
     gif.indices = {0, 1};
     gif.transparent = 1;
     writeBytes(path, gifFile(gif));

@@ -116,7 +116,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
     }
 }
 
-TEST_F(Merges, EachTintBlendsTheGreyLevelOfThePictureInItsOwnColour) {
+TEST_F(Merges, EachTintBlendsTheGreyLevelOfThePictureInItsOwnColor) {
     struct Case {
         int button;
         Color tile, picture, written;
@@ -160,7 +160,7 @@ TEST_F(Merges, TintsSeeTheBoxBackgroundBeyondThePictureAndKeepTheTileBeyondTheBo
     EXPECT_TRUE(tileIs(*prog, [&](int x, int) { return x < 100 ? black : white; }));
 }
 
-TEST_F(Merges, ATintedMergeLeavesTheLastPictureColourSplit) {
+TEST_F(Merges, ATintedMergeLeavesTheLastPictureColorSplit) {
     openPicture(paintedPicture(MergeBoxWidth, MergeBoxHeight, [](int, int) { return rgb(10, 20, 31); }));
     clickToolbox(84);
     EXPECT_EQ(prog->SplitRed, Variant(10));

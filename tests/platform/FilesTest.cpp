@@ -123,10 +123,10 @@ TEST_F(FilesTest, LoadPictureReadsBmpGifAndJpegByContent) {
 // The picture is drawn over whatever lies beneath it only where it is used, so the transparent
 // colour and the screen outside the first frame come back transparent.
 TEST_F(FilesTest, LoadPictureKeepsAGifsTransparency) {
-    GifSpec gif;
+    GifFileLayout gif;
     gif.width = 3;
     gif.height = 1;
-    gif.colours = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
+    gif.colors = {qRgb(255, 0, 0), qRgb(0, 0, 255)};
     gif.indices = {0, 1};
     gif.transparent = 1;
     gif.frame = QRect(1, 0, 2, 1);

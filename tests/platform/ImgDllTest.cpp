@@ -248,7 +248,7 @@ protected:
         QImage picture(200, 200, QImage::Format_RGB32);
         for (int y = 0; y < 200; ++y)
             for (int x = 0; x < 200; ++x)
-                picture.setPixel(x, y, quadrantColour(x, y));
+                picture.setPixel(x, y, quadrantColor(x, y));
         SavePicture(picture, path("temp.bmp"));
         handle = library.ImgDLLReadRGBFromBMP(path("temp.bmp").toStdString(), width, height);
         ASSERT_NE(handle, 0);
@@ -260,10 +260,10 @@ protected:
         EXPECT_EQ(library.GlobalFree(handle), 0);
     }
 
-    static QRgb quadrantColour(int x, int y) {
-        static const QRgb colours[] = {qRgb(220, 30, 40), qRgb(20, 180, 60), qRgb(30, 60, 210),
+    static QRgb quadrantColor(int x, int y) {
+        static const QRgb colors[] = {qRgb(220, 30, 40), qRgb(20, 180, 60), qRgb(30, 60, 210),
                                        qRgb(240, 230, 200)};
-        return colours[(x >= 100) + 2 * (y >= 100)];
+        return colors[(x >= 100) + 2 * (y >= 100)];
     }
 
     GlobalHandle handle = 0;
@@ -282,7 +282,7 @@ TEST_F(ImgDllSave, WritesABaselineJpegQtReadsBack) {
     const QImage jpeg = reader.read();
     ASSERT_EQ(jpeg.size(), QSize(200, 200));
     for (const QPoint at : {QPoint(50, 50), QPoint(150, 50), QPoint(50, 150), QPoint(150, 150)}) {
-        const QRgb expected = quadrantColour(at.x(), at.y()), got = jpeg.pixel(at);
+        const QRgb expected = quadrantColor(at.x(), at.y()), got = jpeg.pixel(at);
         EXPECT_NEAR(qRed(got), qRed(expected), 6);
         EXPECT_NEAR(qGreen(got), qGreen(expected), 6);
         EXPECT_NEAR(qBlue(got), qBlue(expected), 6);

@@ -55,14 +55,14 @@ QByteArray smallJpeg() {
 // A file is read header first, and a picture is never given more of the file than it needs,
 // however large the file says it is.
 TEST(PictureReader, ReadsNoMoreOfAHugeFileThanThePictureNeeds) {
-    BmpSpec small;
+    BmpFileLayout small;
     small.width = 2;
     small.pixels = QByteArray(8, '\x7F');
-    BmpSpec huge = small;
+    BmpFileLayout huge = small;
     huge.width = huge.height = 30000;
-    GifSpec gif;
+    GifFileLayout gif;
     gif.width = gif.height = 2;
-    gif.colours = {qRgb(1, 2, 3), qRgb(4, 5, 6)};
+    gif.colors = {qRgb(1, 2, 3), qRgb(4, 5, 6)};
     gif.indices = {0, 1, 1, 0};
     const struct {
         const char* name;

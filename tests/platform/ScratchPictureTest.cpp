@@ -15,9 +15,9 @@ using namespace kv::test;
 
 namespace {
 
-QImage solid(int w, int h, QRgb colour) {
+QImage solid(int w, int h, QRgb color) {
     QImage image(w, h, QImage::Format_RGB32);
-    image.fill(colour);
+    image.fill(color);
     return image;
 }
 

@@ -14,7 +14,7 @@ inline void appendLe(QByteArray& out, quint32 value, int bytes) {
     for (int i = 0; i < bytes; ++i) out.append(char((value >> (8 * i)) & 0xFF));
 }
 
-struct BmpSpec {
+struct BmpFileLayout {
     // 12 is the OS/2 1.x header; every other size a header cut (or padded) after its fields.
     int headerSize = 40;
     qint32 width = 1;
@@ -30,7 +30,7 @@ struct BmpSpec {
     std::optional<quint32> pixelOffset;
 };
 
-inline QByteArray bmpFile(const BmpSpec& s) {
+inline QByteArray bmpFile(const BmpFileLayout& s) {
     QByteArray header;
     if (s.headerSize == 12) {
         appendLe(header, 12, 4);
@@ -82,11 +82,11 @@ inline QByteArray bmpRows(const QList<QByteArray>& topDown) {
     return out;
 }
 
-struct GifSpec {
+struct GifFileLayout {
     int width = 1;
     int height = 1;
     // The global colour table: 2 or 4 entries.
-    QList<QRgb> colours;
+    QList<QRgb> colors;
     // Palette indices (0 to 3) in the order the file stores them: row by row, or by the four
     // passes for an interlaced frame.
     QList<int> indices;
@@ -98,12 +98,12 @@ struct GifSpec {
 
 // Each pair of codes is preceded by a clear code, so the codes stay 3 bits wide and the data needs
 // no compressor.
-inline QByteArray gifFile(const GifSpec& s) {
+inline QByteArray gifFile(const GifFileLayout& s) {
     QByteArray out("GIF89a");
     appendLe(out, quint32(s.width), 2);
     appendLe(out, quint32(s.height), 2);
-    out.append(char(s.colours.size() > 2 ? 0x81 : 0x80)).append('\0').append('\0');
-    for (QRgb c : s.colours) out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    out.append(char(s.colors.size() > 2 ? 0x81 : 0x80)).append('\0').append('\0');
+    for (QRgb c : s.colors) out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
     if (s.transparent >= 0) {
         out.append(QByteArray("\x21\xF9\x04\x01\x00\x00", 6)).append(char(s.transparent)).append('\0');
     }
