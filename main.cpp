@@ -1,11 +1,11 @@
 #include <QApplication>
 #include <QMessageBox>
 
-#include "MakeProgram.h"
+#include "program/MakeProgram.h"
 #include "app/Artwork.h"
 #include "app/MainWindow.h"
-#include "platform/Guard.h"
-#include "platform/QtDialogs.h"
+#include "platform/runtime/Guard.h"
+#include "platform/widgets/QtDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);

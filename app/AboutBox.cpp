@@ -1,7 +1,7 @@
 #include "app/AboutBox.h"
 
 #include "app/Artwork.h"
-#include "app/Program.h"
+#include "program/Program.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The "About..." box.
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 
 namespace kv {
 

@@ -2,10 +2,10 @@
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/UndoHistory.h"
-#include "platform/Guard.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Guard.h"
+#include "platform/widgets/Screen.h"
 
 namespace kv {
 

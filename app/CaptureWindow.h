@@ -2,10 +2,10 @@
 // The capture window: a photograph of the whole screen laid over the screen, with a frame of the
 // master tile's size that follows the pointer. A press of any mouse button pastes the framed part
 // into the tile; there is no cancel key.
-#include "platform/Form.h"
-#include "platform/Overlays.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureBoxView.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Overlays.h"
+#include "platform/raster/PictureBox.h"
+#include "platform/widgets/PictureBoxView.h"
 
 namespace kv {
 

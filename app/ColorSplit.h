@@ -5,7 +5,7 @@
 // the pattern tints and the tinted merges share.
 #include <cstdint>
 
-#include "platform/Color.h"
+#include "platform/raster/Color.h"
 
 namespace kv {
 

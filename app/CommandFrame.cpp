@@ -2,7 +2,7 @@
 
 #include "app/ColorSplit.h"
 #include "app/DrawWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/UndoHistory.h"
 #include "app/ToolboxCommands.h"
 

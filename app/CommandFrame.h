@@ -6,10 +6,10 @@
 // variable.
 #include <functional>
 
-#include "platform/Color.h"
-#include "platform/Guard.h"
-#include "platform/PictureBox.h"
-#include "platform/Random.h"
+#include "platform/raster/Color.h"
+#include "platform/runtime/Guard.h"
+#include "platform/raster/PictureBox.h"
+#include "platform/runtime/Random.h"
 
 namespace kv {
 

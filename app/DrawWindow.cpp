@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "app/Artwork.h"
-#include "app/Program.h"
-#include "platform/Guard.h"
-#include "platform/RuntimeError.h"
+#include "program/Program.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace kv {
 

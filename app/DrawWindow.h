@@ -4,11 +4,11 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
-#include "platform/Overlays.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureBoxView.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Overlays.h"
+#include "platform/raster/PictureBox.h"
+#include "platform/widgets/PictureBoxView.h"
 
 namespace kv {
 

@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/TriState.h"
-#include "platform/Variant.h"
+#include "platform/runtime/TriState.h"
+#include "platform/runtime/Variant.h"
 
 namespace kv {
 

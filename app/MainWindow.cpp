@@ -5,9 +5,9 @@
 
 #include "app/Artwork.h"
 #include "app/CaptureWindow.h"
-#include "app/Program.h"
-#include "platform/Guard.h"
-#include "platform/Screen.h"
+#include "program/Program.h"
+#include "platform/runtime/Guard.h"
+#include "platform/widgets/Screen.h"
 #include "app/ToolbarKeys.h"
 
 namespace kv {

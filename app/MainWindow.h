@@ -2,10 +2,10 @@
 // The main window: a multiple-document frame with the toolbar, the common dialogs and the tray icon.
 #include <QMdiArea>
 
-#include "platform/CommonDialog.h"
-#include "platform/Form.h"
-#include "platform/Toolbar.h"
-#include "platform/TrayIcon.h"
+#include "platform/widgets/CommonDialog.h"
+#include "platform/widgets/Form.h"
+#include "platform/widgets/Toolbar.h"
+#include "platform/widgets/TrayIcon.h"
 
 namespace kv {
 

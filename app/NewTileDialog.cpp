@@ -2,10 +2,10 @@
 
 #include "app/Artwork.h"
 #include "app/DrawWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/UndoHistory.h"
-#include "platform/Guard.h"
-#include "platform/Numbers.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Numbers.h"
 
 namespace kv {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The "New" dialog: a new tile size in twips, 50 to 3000 each way.
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 
 namespace kv {
 

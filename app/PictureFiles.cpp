@@ -4,13 +4,13 @@
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/UndoHistory.h"
-#include "platform/Files.h"
-#include "platform/Guard.h"
-#include "platform/ImgDll.h"
-#include "platform/PictureBox.h"
-#include "platform/PictureReader.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/Guard.h"
+#include "platform/files/ImgDll.h"
+#include "platform/raster/PictureBox.h"
+#include "platform/files/PictureReader.h"
 
 namespace kv {
 

@@ -13,8 +13,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "platform/Color.h"
-#include "platform/PictureBox.h"
+#include "platform/raster/Color.h"
+#include "platform/raster/PictureBox.h"
 
 namespace kv {
 

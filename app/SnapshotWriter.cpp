@@ -3,8 +3,8 @@
 #include <QFile>
 
 #include "app/PrivateFolder.h"
-#include "platform/Files.h"
-#include "platform/RuntimeError.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace kv {
 

@@ -4,9 +4,9 @@
 
 #include "app/Artwork.h"
 #include "app/MainWindow.h"
-#include "app/Program.h"
-#include "platform/Screen.h"
-#include "platform/WinApi.h"
+#include "program/Program.h"
+#include "platform/widgets/Screen.h"
+#include "platform/widgets/WinApi.h"
 
 namespace kv {
 

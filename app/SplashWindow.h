@@ -1,7 +1,7 @@
 #pragma once
 // The splash: the start-up window. Its load runs the whole start-up; a click or 2000 ms close it.
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 
 namespace kv {
 

@@ -1,10 +1,10 @@
 // The main window's load: the whole start-up of the program.
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/UndoHistory.h"
-#include "platform/Guard.h"
-#include "platform/Screen.h"
+#include "platform/runtime/Guard.h"
+#include "platform/widgets/Screen.h"
 
 namespace kv {
 

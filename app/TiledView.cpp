@@ -1,7 +1,7 @@
 #include "app/TiledView.h"
 
-#include "app/Program.h"
-#include "platform/PictureBox.h"
+#include "program/Program.h"
+#include "platform/raster/PictureBox.h"
 
 namespace kv {
 

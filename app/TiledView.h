@@ -4,8 +4,8 @@
 // copy closes it; nothing else does.
 #include <array>
 
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
 
 namespace kv {
 

@@ -6,10 +6,10 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/PictureFiles.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/TiledView.h"
 #include "app/UndoHistory.h"
-#include "platform/Guard.h"
+#include "platform/runtime/Guard.h"
 #include "app/ToolbarKeys.h"
 
 namespace kv {

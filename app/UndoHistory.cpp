@@ -2,12 +2,12 @@
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/ToolbarKeys.h"
-#include "platform/Files.h"
-#include "platform/Guard.h"
-#include "platform/Numbers.h"
-#include "platform/PictureBox.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/raster/PictureBox.h"
 
 namespace kv {
 

@@ -7,7 +7,7 @@
 #include "LargestTile.h"
 #include "app/CaptureWindow.h"
 #include "app/TiledView.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Screen.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-#include "MakeProgram.h"
+#include "program/MakeProgram.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"

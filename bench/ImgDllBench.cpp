@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "platform/Files.h"
-#include "platform/ImgDll.h"
+#include "platform/files/Files.h"
+#include "platform/files/ImgDll.h"
 
 using namespace kv;
 

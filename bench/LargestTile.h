@@ -5,12 +5,12 @@
 #include <QImage>
 #include <memory>
 
-#include "MakeProgram.h"
+#include "program/MakeProgram.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/ToolbarKeys.h"
-#include "canvas/ToolboxWindow.h"
+#include "app/ToolboxWindow.h"
 #include "support/ScriptedDialogs.h"
 #include "support/UserActions.h"
 

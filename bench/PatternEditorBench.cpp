@@ -6,8 +6,8 @@
 #include <QTemporaryDir>
 
 #include "LargestTile.h"
-#include "merge/OpenPatternWindow.h"
-#include "merge/SavePatternWindow.h"
+#include "patterneditor/OpenPatternWindow.h"
+#include "patterneditor/SavePatternWindow.h"
 
 namespace {
 

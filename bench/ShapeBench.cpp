@@ -11,7 +11,7 @@
 
 #include "LargestTile.h"
 #include "app/DrawWindow.h"
-#include "canvas/TextEditWindow.h"
+#include "tools/TextEditWindow.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "MakeProgram.h"
+#include "program/MakeProgram.h"
 #include "ReferenceLoop.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"

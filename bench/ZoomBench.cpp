@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "LargestTile.h"
-#include "canvas/ToolboxWindow.h"
-#include "canvas/ZoomView.h"
+#include "app/ToolboxWindow.h"
+#include "tools/ZoomView.h"
 
 namespace {
 

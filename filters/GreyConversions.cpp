@@ -6,7 +6,7 @@
 #include "app/CommandFrame.h"
 #include "app/PixelPass.h"
 #include "filters/SamplePicture.h"
-#include "platform/Units.h"
+#include "platform/raster/Units.h"
 
 namespace kv {
 namespace {

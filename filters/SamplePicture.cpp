@@ -1,6 +1,6 @@
 #include "filters/SamplePicture.h"
 
-#include "platform/Color.h"
+#include "platform/raster/Color.h"
 
 namespace kv {
 

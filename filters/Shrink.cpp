@@ -5,8 +5,8 @@
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
-#include "platform/Units.h"
-#include "platform/WinApi.h"
+#include "platform/raster/Units.h"
+#include "platform/widgets/WinApi.h"
 
 namespace kv {
 namespace {

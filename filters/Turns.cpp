@@ -2,7 +2,7 @@
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
-#include "platform/Units.h"
+#include "platform/raster/Units.h"
 
 namespace kv {
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // The half-and-half mixture of two colours that every merge writes. Each colour is taken apart with
 // a mask, not as SplitColor takes it, so -1 counts as red 255, green 0, blue 0.
-#include "platform/Color.h"
+#include "platform/raster/Color.h"
 
 namespace kv {
 

@@ -5,7 +5,7 @@
 
 #include "app/ColorSplit.h"
 #include "app/CommandFrame.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/ToolboxCommands.h"
 #include "merge/BlendColors.h"
 #include "merge/MergePass.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "canvas/ToolboxParts.h"
-#include "platform/Units.h"
+#include "app/ToolboxParts.h"
+#include "platform/raster/Units.h"
 
 namespace kv {
 

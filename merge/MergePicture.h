@@ -4,7 +4,7 @@
 // and bottom edges, and no colour outside the box.
 #include <QImage>
 
-#include "platform/Color.h"
+#include "platform/raster/Color.h"
 
 namespace kv {
 

@@ -1,10 +1,10 @@
 #include "merge/OpenMergePicture.h"
 
 #include "app/MainWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "merge/MergePicture.h"
-#include "platform/Files.h"
-#include "platform/Guard.h"
+#include "platform/files/Files.h"
+#include "platform/runtime/Guard.h"
 
 namespace kv {
 

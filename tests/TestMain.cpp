@@ -1,8 +1,9 @@
 // Runs every test headless: the offscreen platform and a private HOME, so no test needs a display
-// or writes the user's settings.
+// or writes the user's settings. Each room of tests starts the least application object its units
+// need (KELVORA_TEST_APPLICATION), so a room's tests link that room alone.
 #include <gtest/gtest.h>
 
-#include <QApplication>
+#include KELVORA_TEST_APPLICATION_HEADER
 #include <QTemporaryDir>
 
 namespace {
@@ -19,7 +20,7 @@ int main(int argc, char** argv) {
     QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.path().toLocal8Bit());
-    QApplication app(argc, argv);
+    KELVORA_TEST_APPLICATION app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // How a gradient's colour walks from its start toward its target, and how far apart its bands lie.
 // Both are measured by the master tile's height in points, whatever the direction of the figure.
-#include "platform/Color.h"
+#include "platform/raster/Color.h"
 
 namespace kv {
 

@@ -3,9 +3,9 @@
 #include <QRegularExpression>
 
 #include "app/ColorSplit.h"
-#include "app/Program.h"
-#include "platform/Guard.h"
-#include "platform/Numbers.h"
+#include "program/Program.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Numbers.h"
 
 namespace kv {
 namespace {

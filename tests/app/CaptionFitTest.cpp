@@ -7,7 +7,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
-#include "platform/ControlFont.h"
+#include "platform/widgets/ControlFont.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {

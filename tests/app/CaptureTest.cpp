@@ -8,7 +8,7 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Screen.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {

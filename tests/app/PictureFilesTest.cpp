@@ -12,7 +12,7 @@
 #include "app/PictureFiles.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "support/Corpus.h"
 #include "support/PictureBytes.h"
 #include "support/TestFiles.h"

@@ -6,7 +6,7 @@
 #include <QSysInfo>
 #include <sys/stat.h>
 
-#include "MakeProgram.h"
+#include "program/MakeProgram.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/PictureFiles.h"

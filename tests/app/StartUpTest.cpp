@@ -5,11 +5,11 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/SplashWindow.h"
-#include "canvas/OptionsWindow.h"
-#include "canvas/TextEditWindow.h"
-#include "canvas/ToolboxWindow.h"
-#include "canvas/ZoomWindow.h"
-#include "platform/Screen.h"
+#include "tools/OptionsWindow.h"
+#include "tools/TextEditWindow.h"
+#include "app/ToolboxWindow.h"
+#include "tools/ZoomWindow.h"
+#include "platform/widgets/Screen.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {

@@ -5,7 +5,7 @@
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
 #include "app/TiledView.h"
-#include "platform/Screen.h"
+#include "platform/widgets/Screen.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
 

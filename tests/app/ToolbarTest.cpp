@@ -6,9 +6,9 @@
 #include "app/NewTileDialog.h"
 #include "app/TiledView.h"
 #include "app/UndoHistory.h"
-#include "canvas/OptionsWindow.h"
-#include "canvas/TextEditWindow.h"
-#include "canvas/ZoomWindow.h"
+#include "tools/OptionsWindow.h"
+#include "tools/TextEditWindow.h"
+#include "tools/ZoomWindow.h"
 #include "support/TestProgram.h"
 #include "app/ToolbarKeys.h"
 

@@ -7,7 +7,7 @@
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
 #include "app/ToolbarKeys.h"
-#include "canvas/ToolboxWindow.h"
+#include "app/ToolboxWindow.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
 

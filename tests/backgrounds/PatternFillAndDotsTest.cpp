@@ -3,7 +3,7 @@
 #include <set>
 
 #include "backgrounds/PatternFixture.h"
-#include "platform/Random.h"
+#include "platform/runtime/Random.h"
 
 namespace kv::test {
 namespace {

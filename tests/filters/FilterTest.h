@@ -7,7 +7,7 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/ToolbarKeys.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"

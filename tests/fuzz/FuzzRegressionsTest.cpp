@@ -5,7 +5,7 @@
 #include <cfloat>
 
 #include "FuzzTargets.h"
-#include "platform/Numbers.h"
+#include "platform/runtime/Numbers.h"
 #include "support/TestFiles.h"
 
 using namespace kv;

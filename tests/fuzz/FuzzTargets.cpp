@@ -8,11 +8,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/BmpReader.h"
-#include "platform/GifReader.h"
-#include "platform/Numbers.h"
-#include "platform/PictureReader.h"
-#include "platform/RuntimeError.h"
+#include "platform/files/BmpReader.h"
+#include "platform/files/GifReader.h"
+#include "platform/runtime/Numbers.h"
+#include "platform/files/PictureReader.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace kv::fuzz {
 

@@ -5,9 +5,9 @@
 #include <functional>
 
 #include "app/DrawWindow.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "merge/MergePicture.h"
-#include "platform/Files.h"
+#include "platform/files/Files.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
 

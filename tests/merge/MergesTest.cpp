@@ -2,7 +2,7 @@
 
 #include "app/ColorSplit.h"
 #include "app/UndoHistory.h"
-#include "canvas/ToolboxWindow.h"
+#include "app/ToolboxWindow.h"
 #include "merge/BlendColors.h"
 #include "merge/MergeFixture.h"
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace kv::test {
 

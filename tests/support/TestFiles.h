@@ -9,7 +9,7 @@
 #include <csignal>
 #include <functional>
 
-#include "platform/RuntimeError.h"
+#include "platform/runtime/RuntimeError.h"
 
 namespace kv::test {
 

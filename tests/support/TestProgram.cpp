@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 
-#include "MakeProgram.h"
+#include "program/MakeProgram.h"
 #include "app/DrawWindow.h"
-#include "platform/Guard.h"
+#include "platform/runtime/Guard.h"
 #include "support/UserActions.h"
 
 namespace kv::test {

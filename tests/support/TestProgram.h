@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "app/Program.h"
+#include "program/Program.h"
 #include "support/ScriptedDialogs.h"
 
 namespace kv::test {

@@ -3,9 +3,9 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
-#include "app/Program.h"
+#include "program/Program.h"
 #include "app/ToolbarKeys.h"
-#include "canvas/ToolboxWindow.h"
+#include "app/ToolboxWindow.h"
 
 namespace kv::test {
 

@@ -1,2 +1,1 @@
-#include "backgrounds/gradient/GradientFrame.h"
-#include "app/CommandFrame.h"
+#include "tools/Tool.h"

@@ -1,0 +1,91 @@
+#include "platform/widgets/Overlays.h"
+
+#include <QPainter>
+#include <algorithm>
+
+#include "platform/runtime/RuntimeError.h"
+
+namespace kv {
+
+LineControl::LineControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void LineControl::setBorderColor(long long c) {
+    if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Line.BorderColor"));
+    color_ = static_cast<Color>(c);
+    update();
+}
+
+void LineControl::setBorderWidth(int w) {
+    if (w < 1) kv::raiseError(ErrInvalidProperty, QStringLiteral("Line.BorderWidth"));
+    width_ = w;
+    relayout();
+}
+
+void LineControl::relayout() {
+    const int ax = twipsToPixels(x1_), ay = twipsToPixels(y1_);
+    const int bx = twipsToPixels(x2_), by = twipsToPixels(y2_);
+    const int pad = width_;
+    setGeometry(std::min(ax, bx) - pad, std::min(ay, by) - pad, std::abs(ax - bx) + 2 * pad + 1,
+                std::abs(ay - by) + 2 * pad + 1);
+    update();
+}
+
+void LineControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(toQColor(color_), width_));
+    const QPoint origin = pos();
+    p.drawLine(QPoint(twipsToPixels(x1_), twipsToPixels(y1_)) - origin,
+               QPoint(twipsToPixels(x2_), twipsToPixels(y2_)) - origin);
+}
+
+ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+}
+
+void ShapeControl::setKind(int kind) {
+    if (kind < Rectangle || kind > RoundedSquare) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.Shape"));
+    kind_ = kind;
+    update();
+}
+
+void ShapeControl::setBorderColor(long long c) {
+    if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.BorderColor"));
+    color_ = static_cast<Color>(c);
+    update();
+}
+
+void ShapeControl::setBorderWidth(int w) {
+    if (w < 1) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.BorderWidth"));
+    width_ = w;
+    update();
+}
+
+void ShapeControl::setFilled(bool filled, Color fillColor) {
+    filled_ = filled;
+    fillColor_ = fillColor;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setPen(QPen(toQColor(color_), width_));
+    p.setBrush(filled_ ? QBrush(toQColor(fillColor_)) : Qt::NoBrush);
+    QRect r = rect().adjusted(width_ / 2, width_ / 2, -(width_ + 1) / 2, -(width_ + 1) / 2);
+    if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
+        const int side = std::min(r.width(), r.height());
+        r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    switch (kind_) {
+        case Oval:
+        case Circle: p.drawEllipse(r); break;
+        case RoundedRectangle:
+        case RoundedSquare: p.drawRoundedRect(r, 15, 15, Qt::RelativeSize); break;
+        default: p.drawRect(r); break;
+    }
+}
+
+}  // namespace kv

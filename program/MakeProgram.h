@@ -1,0 +1,11 @@
+#pragma once
+// Builds the program, with every subsystem's Toolbox commands registered, for main() and the tests.
+#include <memory>
+
+#include "program/Program.h"
+
+namespace kv {
+
+std::unique_ptr<Program> makeProgram(Dialogs& dialogs);
+
+}  // namespace kv

@@ -1,0 +1,71 @@
+#include "program/Program.h"
+
+#include <QApplication>
+
+#include "app/AboutBox.h"
+#include "app/CaptureWindow.h"
+#include "app/DrawWindow.h"
+#include "app/MainWindow.h"
+#include "app/NewTileDialog.h"
+#include "app/SplashWindow.h"
+#include "app/TiledView.h"
+#include "tools/OptionsWindow.h"
+#include "tools/TextEditWindow.h"
+#include "tools/ToolTable.h"
+#include "app/ToolboxWindow.h"
+#include "tools/ZoomWindow.h"
+
+namespace kv {
+
+namespace {
+Program* current = nullptr;
+}
+
+Program& program() { return *current; }
+
+Program::Program(Dialogs& d)
+    : dialogs(d), EndProgram([] { QApplication::exit(0); }) {
+    current = this;
+}
+
+Program::~Program() {
+    // Child windows go before the frame that holds them.
+    for (AnyFormSlot* slot : {openPatternWindow.get(), savePatternWindow.get()})
+        if (slot) slot->unload();
+    tiledView.unload();
+    captureWindow.unload();
+    textEditWindow.unload();
+    optionsWindow.unload();
+    splashWindow.unload();
+    aboutBox.unload();
+    zoomWindow.unload();
+    newTileDialog.unload();
+    toolboxWindow.unload();
+    drawWindow.unload();
+    mainWindow.unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    current = nullptr;
+}
+
+QMdiArea* Program::mdiArea() { return mainWindow().area; }
+
+ToolboxParts Program::toolbox() {
+    ToolboxWindow& w = toolboxWindow();
+    return {w.firstSwatch,    w.secondSwatch, w.mergeBox,       *w.mergePicture,        *w.mergeHolder,
+            w.patternCells,   *w.transparentBox, *w.getColorBox, *w.transparentGetColorBox};
+}
+
+PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
+
+PictureBox& Program::ScratchTile() { return drawWindow().tiles[1]; }
+
+void Program::applyToolDefaults() {
+    for (const ToolRow& tool : toolTable())
+        if (tool.defaultWidth != 0) DrawWidths[tool.code] = tool.defaultWidth;
+    // "Options" opened before the defaults were set: it shows them, not what they replaced.
+    if (OptionsWindow* options = optionsWindow.ifLoaded()) options->layOutAgain();
+}
+
+void Program::start() { splashWindow.show(nullptr); }
+
+}  // namespace kv

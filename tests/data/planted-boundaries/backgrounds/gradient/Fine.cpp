@@ -1,2 +1,0 @@
-#include "platform/PictureBox.h"
-#include "app/ColorSplit.h"

@@ -1,2 +1,0 @@
-#include "canvas/ToolboxWindow.h"
-#include "canvas/ToolboxParts.h"

@@ -1,0 +1,3 @@
+#pragma once
+#include "app/Frame.h"
+#include "tools/Tool.h"

@@ -1,0 +1,327 @@
+#include <unistd.h>
+#include <QFile>
+#include <QMdiArea>
+#include <QTest>
+
+#include "PatternFixture.h"
+#include "app/MainWindow.h"
+#include "patterneditor/OpenPatternWindow.h"
+#include "patterneditor/SavePatternWindow.h"
+#include "support/TestFiles.h"
+
+namespace kv::test {
+
+namespace {
+
+QByteArray linesOf(const PatternTexts& cells) {
+    QByteArray bytes;
+    for (const QString& text : cells) bytes += '"' + text.toLatin1() + "\"\r\n";
+    return bytes;
+}
+
+}  // namespace
+
+class PatternFilesTest : public PatternEditorTest {
+protected:
+    SavePatternWindow& saveWindow() { return savePatternSlot()(); }
+    OpenPatternWindow& openWindow() { return openPatternSlot()(); }
+
+    // Types the name into "Save pattern" and presses Ok.
+    void save(const QString& name) {
+        click(73);
+        saveWindow().nameBox->setText(name);
+        saveWindow().okButton->click();
+    }
+    // Selects the file in "Open pattern" and presses Ok.
+    void open(const QString& name) {
+        click(72);
+        const auto found = openWindow().fileList->findItems(name, Qt::MatchExactly);
+        ASSERT_EQ(found.size(), 1) << name.toStdString();
+        openWindow().fileList->setCurrentItem(found.front());
+        openWindow().okButton->click();
+    }
+    void plant(const QString& name, const QByteArray& bytes) {
+        ASSERT_TRUE(makePatternFolder());
+        writeBytes(patternPath(name), bytes);
+    }
+    bool saveWindowOpen() { return savePatternSlot().loaded(); }
+    bool openWindowOpen() { return openPatternSlot().loaded(); }
+    void expectMessage(const QString& prompt) {
+        ASSERT_FALSE(dialogs.messages.empty());
+        EXPECT_EQ(dialogs.messages.back().prompt, prompt);
+        EXPECT_EQ(dialogs.messages.back().style, MsgOkOnly);
+        EXPECT_EQ(dialogs.messages.back().title, "Kelvora");
+    }
+};
+
+TEST_F(PatternFilesTest, TheFolderIsTheUsersDataFolder) {
+    EXPECT_EQ(PatternFolder(), dataHome.path() + "/Kelvora/patterns/");
+}
+
+TEST_F(PatternFilesTest, SavingTheStartPatternWritesOneQuotedTALine) {
+    save("plain");
+    EXPECT_FALSE(saveWindowOpen());
+    const QByteArray bytes = readAll(patternPath("plain"));
+    EXPECT_EQ(bytes.size(), 720);
+    EXPECT_EQ(bytes, QByteArray("\"T\"\r\n").repeated(144));
+    EXPECT_TRUE(dialogs.messages.empty());
+
+    prog->toolboxCommands.cellMouseUp(0, LeftButton);
+    toolbox().firstSwatch.setBackColor(rgb(255, 0, 0));
+    prog->toolboxCommands.cellMouseUp(0, LeftButton);
+    save("red.pat");
+    EXPECT_TRUE(readAll(patternPath("red.pat")).startsWith("\"255\"\r\n\"T\"\r\n"));
+}
+
+TEST_F(PatternFilesTest, SaveThenOpenGivesTheSameCellsByteForByte) {
+    PatternTexts pattern = numberedPattern();
+    pattern[0] = "T";
+    pattern[1] = "";
+    pattern[2] = QString::fromLatin1("caf\xE9 \xFF\x01");  // foreign bytes from a file made elsewhere
+    pattern[3] = " 12 ";
+    setCells(pattern);
+    save("round");
+    EXPECT_EQ(readAll(patternPath("round")), linesOf(pattern));
+    setCells(allCells("T"));
+    open("round");
+    EXPECT_FALSE(openWindowOpen());
+    EXPECT_EQ(cells(), pattern);
+    EXPECT_EQ(box(4), 1004);
+    EXPECT_EQ(box(0), TransparentCellColor);
+    EXPECT_EQ(box(3), 12);
+
+    // The quote and the line ends cannot be written inside a line: they are dropped.
+    pattern[5] = "a\"b\r\nc";
+    setCells(pattern);
+    save("dropped");
+    open("dropped");
+    EXPECT_EQ(cell(5), "abc");
+}
+
+TEST_F(PatternFilesTest, OverwritingAsksFirst) {
+    plant("kept", "\"T\"\r\n");
+    save("kept");  // the scripted answer is No
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "This file already exists. Do you want to save anyway?");
+    EXPECT_EQ(dialogs.messages[0].style, MsgYesNo);
+    EXPECT_EQ(dialogs.messages[0].title, "File Error");
+    EXPECT_EQ(readAll(patternPath("kept")), "\"T\"\r\n");
+    EXPECT_TRUE(saveWindowOpen());
+    EXPECT_EQ(saveWindow().nameBox->text(), "kept");
+
+    dialogs.msgBoxAnswers.push_back(MsgYes);
+    saveWindow().okButton->click();
+    EXPECT_EQ(readAll(patternPath("kept")).size(), 720);
+    EXPECT_FALSE(saveWindowOpen());
+
+    // Asked even when the file exists but cannot be read.
+    plant("locked", "\"T\"\r\n");
+    QFile::setPermissions(patternPath("locked"), QFileDevice::Permissions());
+    save("locked");
+    EXPECT_EQ(dialogs.messages.back().prompt, "This file already exists. Do you want to save anyway?");
+}
+
+TEST_F(PatternFilesTest, RefusedNamesWriteNothingAndKeepTheWindowOpen) {
+    ASSERT_TRUE(makePatternFolder());
+    ASSERT_TRUE(QDir().mkdir(patternPath("folder")));
+    const QString outside = workDir.filePath("outside");
+    writeBytes(outside, "mine");
+    ASSERT_TRUE(QFile::link(outside, patternPath("link")));
+    ASSERT_TRUE(QFile::link(workDir.filePath("gone"), patternPath("dangling")));
+    const QString names[] = {
+        "",
+        ".",
+        "..",
+        "a/b",
+        "../escape",
+        "a\\b",
+        QString("a") + QChar(1),
+        "a\tb",
+        QString("a") + QChar(0x7F),
+        QString(256, 'n'),
+        QString(128, QChar(0xE9)),
+        "folder",
+        "link",
+        "dangling",
+    };
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        dialogs.messages.clear();
+        save(name);
+        expectMessage("Error: cannot write " + name);
+        EXPECT_EQ(dialogs.messages.size(), 1u);  // no overwrite question
+        EXPECT_TRUE(saveWindowOpen());
+        savePatternSlot().unload();
+    }
+    EXPECT_EQ(readAll(outside), "mine");
+    EXPECT_FALSE(QFileInfo::exists(dataHome.path() + "/Kelvora/escape"));
+    EXPECT_FALSE(QFileInfo::exists(workDir.filePath("gone")));
+    // The longest plain name is taken.
+    save(QString(255, 'n'));
+    EXPECT_EQ(readAll(patternPath(QString(255, 'n'))).size(), 720);
+}
+
+TEST_F(PatternFilesTest, AFailedWriteLeavesTheFormerFileWhole) {
+    plant("kept", "\"255\"\r\n");
+    dialogs.msgBoxAnswers.push_back(MsgYes);
+    {
+        FileSizeLimit limit(100);
+        save("kept");
+    }
+    expectMessage("Error: cannot write kept");
+    EXPECT_TRUE(saveWindowOpen());
+    EXPECT_EQ(readAll(patternPath("kept")), "\"255\"\r\n");
+    EXPECT_EQ(QDir(PatternFolder()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+TEST_F(PatternFilesTest, AReadOnlyFolderLeavesTheFormerFileWhole) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
+    plant("kept", "\"255\"\r\n");
+    QFile::setPermissions(PatternFolder(), QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    dialogs.msgBoxAnswers.push_back(MsgYes);
+    save("kept");
+    expectMessage("Error: cannot write kept");
+    EXPECT_EQ(readAll(patternPath("kept")), "\"255\"\r\n");
+    QFile::setPermissions(PatternFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
+TEST_F(PatternFilesTest, OpenReadsWhatAFileHolds) {
+    const QByteArray longEntry(5000, '7');
+    struct FileCase {
+        const char* name;
+        QByteArray bytes;
+        std::function<QString(int k)> cell;
+    };
+    const FileCase cases[] = {
+        {"one line", "\"T\"\r\n", [](int) { return QString("T"); }},
+        {"short", "\"1\"\r\n\"2\"\r\n\"3\"\r\n", [](int k) { return QString::number(k < 3 ? k + 1 : 3); }},
+        {"LF only", "\"5\"\n\"T\"\n", [](int k) { return QString(k == 0 ? "5" : "T"); }},
+        {"unquoted", "5\r\n  T  \r\n6,7\r\n",
+         [](int k) {
+             return QString(k == 0 ? "5" : k == 1 ? "T" : k == 2 ? "6" : "7");
+         }},
+        {"blank lines", "\r\n  \r\n\"5\"\r\n\t\r\n\r\n\"T\"\r\n", [](int k) { return QString(k == 0 ? "5" : "T"); }},
+        {"long entry", '"' + longEntry + "\"\r\n\"T\"\r\n",
+         [](int k) { return k == 0 ? QString(4096, '7') : QString("T"); }},
+        {"more than 144", linesOf(numberedPattern()) + "\"9\"\r\n", [](int k) { return QString::number(1000 + k); }},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(c.name, c.bytes);
+        setCells(allCells("0"));
+        open(c.name);
+        for (int k = 0; k < PatternSize; ++k) ASSERT_EQ(cell(k), c.cell(k)) << k;
+        EXPECT_TRUE(dialogs.messages.empty());
+    }
+    // Bytes past the first 65,536 count as the end: the entry there is never reached.
+    plant("oversized", QByteArray("\"5\"\r\n") + QByteArray(70000, ' ') + "\"6\"\r\n");
+    open("oversized");
+    EXPECT_EQ(cell(143), "5");
+}
+
+TEST_F(PatternFilesTest, AFileWithNoEntryChangesNothing) {
+    setCells(numberedPattern());
+    toolbox().patternCells[0].setBackColor(0x00FF00);
+    for (const char* name : {"empty", "blank"}) {
+        SCOPED_TRACE(name);
+        plant(name, name == std::string("empty") ? "" : "  \r\n\r\n");
+        dialogs.messages.clear();
+        open(name);
+        expectMessage(QString("Error: cannot open ") + name);
+        EXPECT_FALSE(openWindowOpen());
+        EXPECT_EQ(cells(), numberedPattern());
+        EXPECT_EQ(box(0), 0x00FF00);
+    }
+    // Ok with nothing selected leaves everything as it is, even with an entry current, as focus
+    // alone makes one.
+    dialogs.messages.clear();
+    click(72);
+    openWindow().fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    openWindow().okButton->click();
+    EXPECT_FALSE(openWindowOpen());
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_EQ(cells(), numberedPattern());
+}
+
+TEST_F(PatternFilesTest, TheListShowsRegularFilesOnly) {
+    plant("b", "\"T\"\r\n");
+    plant("a", "\"T\"\r\n");
+    plant(".dot", "\"T\"\r\n");  // a plain name the save takes
+    ASSERT_TRUE(QDir().mkdir(patternPath("sub")));
+    ASSERT_TRUE(QFile::link(patternPath("a"), patternPath("alias")));
+    click(72);
+    QStringList shown;
+    for (int i = 0; i < openWindow().fileList->listCount(); ++i) shown += openWindow().fileList->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{".dot", "a", "b"}));
+}
+
+TEST_F(PatternFilesTest, AFolderThatCannotBeMadeListsNothing) {
+    writeBytes(workDir.filePath("file"), "x");
+    plant("p", "\"T\"\r\n");
+    writeBytes(workDir.filePath("p"), "\"T\"\r\n");  // a file in the current directory
+    qputenv("XDG_DATA_HOME", workDir.filePath("file").toLocal8Bit());
+    click(72);
+    EXPECT_EQ(openWindow().fileList->listCount(), 0);
+    EXPECT_TRUE(openWindow().fileList->path().isEmpty());
+    dialogs.msgBoxAnswers.push_back(MsgYes);
+    save("p");
+    expectMessage("Error: cannot write p");
+}
+
+TEST_F(PatternFilesTest, APreviewShowsInTheWindowOnlyUntilOk) {
+    PatternTexts previewed = allCells("T");
+    previewed[0] = "255";
+    previewed[1] = "bad";
+    plant("a", linesOf(previewed));
+    plant("b", "");
+    setCells(numberedPattern());
+    click(72);
+    OpenPatternWindow& w = openWindow();
+    w.previewCells[1].setBackColor(0x00FF00);
+    // Keys move the selection, and each move previews.
+    w.fileList->setFocus();
+    QTest::keyClick(w.fileList, Qt::Key_Down);
+    ASSERT_EQ(w.fileList->fileName(), "a");
+    EXPECT_EQ(w.previewCells[0].backColor(), 255);
+    EXPECT_EQ(w.previewCells[1].backColor(), 0x00FF00);
+    EXPECT_EQ(w.previewCells[2].backColor(), TransparentCellColor);
+    EXPECT_EQ(cells(), numberedPattern());
+    EXPECT_EQ(box(0), TransparentCellColor);  // the editor still shows its own pattern
+    // A file that can't be read leaves the preview as it was.
+    QTest::keyClick(w.fileList, Qt::Key_Down);
+    ASSERT_EQ(w.fileList->fileName(), "b");
+    EXPECT_EQ(w.previewCells[0].backColor(), 255);
+    // Cancel changes nothing.
+    w.cancelButton->click();
+    EXPECT_FALSE(openWindowOpen());
+    EXPECT_EQ(cells(), numberedPattern());
+
+    // With "Show preview" unchecked a selection shows nothing.
+    click(72);
+    openWindow().previewBox->setValue(0);
+    openWindow().fileList->setCurrentRow(0);
+    EXPECT_EQ(openWindow().previewCells[0].backColor(), PictureBox().backColor());
+}
+
+TEST_F(PatternFilesTest, EachWindowIsOneChildOfTheDocumentArea) {
+    click(72);
+    click(72);
+    click(73);
+    click(73);
+    int open = 0, save = 0;
+    for (QMdiSubWindow* sub : prog->mdiArea()->subWindowList()) {
+        open += sub->widget() == &openWindow();
+        save += sub->widget() == &saveWindow();
+    }
+    EXPECT_EQ(open, 1);
+    EXPECT_EQ(save, 1);
+    EXPECT_EQ(openWindow().caption(), "Open pattern");
+    EXPECT_EQ(saveWindow().caption(), "Save pattern");
+    // Closing unloads: the next opening starts afresh.
+    saveWindow().nameBox->setText("x");
+    saveWindow().cancelButton->click();
+    click(73);
+    EXPECT_TRUE(saveWindow().nameBox->text().isEmpty());
+}
+
+}  // namespace kv::test

@@ -1,0 +1,53 @@
+#pragma once
+// The "Options" window: the current tool's numeric parameters in three rows of a label, a text box
+// and a slider that mirror each other, above which a preview shows a dot of the width or a sample
+// of the spray. The panel follows the current tool.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/Form.h"
+#include "platform/raster/PictureBox.h"
+#include "platform/widgets/PictureBoxView.h"
+
+namespace kv {
+
+class OptionsWindow : public Form {
+    Q_OBJECT
+public:
+    OptionsWindow();
+    void Form_Load() override;
+
+    struct Row {
+        Label* label;
+        TextBox* text;
+        Slider* slider;
+    };
+
+    PictureBox preview;
+    PictureBoxView* previewView;
+    std::array<Row, 3> rows{};
+
+    // Lays the panel out for the current tool, unless it already is.
+    void layOut();
+    // Lays it out for the current tool even if it already was, as after the tools' defaults change.
+    void layOutAgain();
+
+private:
+    struct RowValue {
+        long long slider;
+        QString text;
+    };
+    void showRows(const std::vector<RowValue>& values, const char* second, const char* third);
+    void sliderChange(int row);
+    void textChange(int row);
+    void dotPreview(int width);
+    void dot(int width);
+    void sprayPreview();
+    void sprayDots();
+
+    std::int16_t laidOutTool_ = 0;
+};
+
+}  // namespace kv

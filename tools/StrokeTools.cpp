@@ -1,0 +1,143 @@
+// The tools that put colour on the tile where the pointer is: freehand, point, multi polyline,
+// gradient brush and spray. Freehand and the left-button point draw into the tile under the pointer
+// and spread it; the others draw into the master tile and copy it.
+#include <algorithm>
+#include <optional>
+#include <utility>
+
+#include "app/ColorSplit.h"
+#include "app/DrawWindow.h"
+#include "program/Program.h"
+#include "tools/TileBranches.h"
+#include "tools/TileTools.h"
+#include "app/ToolboxWindow.h"
+#include "platform/runtime/Guard.h"
+#include "platform/runtime/Numbers.h"
+
+namespace kv {
+
+namespace {
+
+// A tool's offsets count one pixel as 15 twips, whatever the screen.
+constexpr double PixelStep = 15;
+
+Color firstColor() { return program().toolboxWindow().firstSwatch.backColor(); }
+Color secondColor() { return program().toolboxWindow().secondSwatch.backColor(); }
+
+// The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
+std::optional<Color> buttonColor(int Button) {
+    if (Button == LeftButton) return firstColor();
+    if (Button == RightButton) return secondColor();
+    return std::nullopt;
+}
+
+// The segment from the pointer to the previous pointer position, both moved by `offset` twips
+// down and to the right.
+void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color color) {
+    e.step([&] {
+        tile.line(e.X + offset, e.Y + offset, e.tools.LastPointX.toDouble() + offset, e.tools.LastPointY + offset,
+                  color);
+    });
+}
+
+int channel(double value) { return static_cast<int>(std::clamp<long long>(roundHalfEven(value), 0, 255)); }
+
+}  // namespace
+
+void FreehandStroke(TileEvent& e) {
+    const auto color = buttonColor(e.Button);
+    if (!color) return;
+    segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *color);
+    e.step([&] { PropagateTile(e.form, e.Index); });
+    e.tools.RememberLastPoint(e.step, e.X, e.Y);
+}
+
+void PointDot(TileEvent& e) {
+    Program& p = program();
+    if (p.ZoomPinned) return;
+    if (e.Button == LeftButton) {
+        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, firstColor()); });
+        e.step([&] { PropagateTile(e.form, e.Index); });
+    } else if (e.Button == RightButton) {
+        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColor()); });
+        CopyMasterIntoTiles(e.form, e.step);
+    }
+}
+
+void MultiPolylineStroke(TileEvent& e) {
+    Program& p = program();
+    PictureBox& master = e.form.tiles[0];
+    e.step([&] { master.setDrawWidth(p.DrawWidths[ToolMultiPolyline]); });
+    e.step([&] { master.setScaleMode(ScaleMode::Twips); });
+    if (e.Button != LeftButton && e.Button != RightButton) return;
+    // Stroke i runs i spacings down and right of the pointer's path; odd strokes take the first
+    // colour, even ones the second, whichever button is held.
+    const int count = p.PolylineCount;
+    for (int i = 1; i <= count; ++i) {
+        const double offset = PixelStep * p.PolylineSpacing * i;
+        segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColor() : firstColor());
+    }
+    e.step([&] { PropagateTile(e.form, 0); });
+    e.tools.RememberLastPoint(e.step, e.X, e.Y);
+}
+
+void GradientBrushStroke(TileEvent& e) {
+    if (e.Button == 0) return;
+    Program& p = program();
+    PictureBox& master = e.form.tiles[0];
+    e.step([&] { master.setScaleMode(ScaleMode::Twips); });
+    e.step([&] { master.setDrawWidth(2); });
+
+    // Each channel is ordered by itself: the shared split variables end up with the larger value
+    // of their channel, the locals with the smaller.
+    Variant lowRed, lowGreen;
+    std::int16_t lowBlue = 0;
+    e.step([&] {
+        SplitColor(p, firstColor());
+        lowRed = p.SplitRed;
+        lowBlue = p.SplitBlue;
+        lowGreen = p.SplitGreen;
+    });
+    e.step([&] { SplitColor(p, secondColor()); });
+    if (lowRed > p.SplitRed) std::swap(lowRed, p.SplitRed);
+    if (lowGreen > p.SplitGreen) std::swap(lowGreen, p.SplitGreen);
+    if (lowBlue > p.SplitBlue) std::swap(lowBlue, p.SplitBlue);
+
+    const double highRed = p.SplitRed.toDouble(), highGreen = p.SplitGreen.toDouble(), highBlue = p.SplitBlue;
+    std::int16_t redStep = 0;
+    e.step([&] { redStep = CInt((highRed - lowRed.toDouble()) / 14); });
+    const double greenStep = (highGreen - lowGreen.toDouble()) / 14;
+    const double blueStep = (highBlue - lowBlue) / 14;
+
+    // Fifteen lines a pixel apart along the diagonal, from the larger values above and left of the
+    // pointer to the smaller below and right; the rounded red step can overshoot, so each channel
+    // is held to 0..255 rather than borrowing from its neighbour.
+    for (int i = 0; i <= 14; ++i) {
+        const double offset = PixelStep * i - 105;
+        const Color color = rgb(channel(highRed - i * redStep), channel(highGreen - i * greenStep),
+                                 channel(highBlue - i * blueStep));
+        segmentFromLastPoint(e, master, offset, color);
+    }
+    e.step([&] { PropagateTile(e.form, 0); });
+}
+
+void SprayDots(TileEvent& e) {
+    Program& p = program();
+    PictureBox& master = e.form.tiles[0];
+    e.step([&] { master.setDrawWidth(p.SprayDotWidth.toInt16()); });
+    e.step([&] { master.setScaleMode(ScaleMode::Twips); });
+    const auto color = buttonColor(e.Button);
+    if (!color) return;
+    // Each offset is R r1 - 2R r2: from -2R to +R, densest from -R to 0.
+    const double radius = p.SprayRadius.toDouble();
+    const int count = p.SprayDotCount;
+    for (int k = 0; k < count; ++k) {
+        const double r1 = p.random.next(), r2 = p.random.next(), r3 = p.random.next(), r4 = p.random.next();
+        e.step([&] {
+            master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *color);
+        });
+    }
+    CopyMasterIntoTiles(e.form, e.step);
+}
+
+}  // namespace kv
