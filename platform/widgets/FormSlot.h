@@ -26,7 +26,9 @@ public:
 template <class T>
 class FormSlot : public AnyFormSlot {
 public:
-    FormSlot() = default;
+    // A window built with no collaborators, or by `make`, which hands the window what it acts on.
+    FormSlot() : make_([] { return new T(); }) {}
+    explicit FormSlot(std::function<T*()> make) : make_(std::move(make)) {}
     FormSlot(const FormSlot&) = delete;
     FormSlot& operator=(const FormSlot&) = delete;
     ~FormSlot() override { destroyNow(); }
@@ -52,7 +54,7 @@ public:
 
 private:
     void load() {
-        form_ = new T();
+        form_ = make_();
         form_->onCloseRequest = [this] { unload(); };
         form_->Form_Load();
     }
@@ -60,6 +62,7 @@ private:
         if (form_) delete form_->frameWidget();
     }
 
+    std::function<T*()> make_;
     QPointer<T> form_;
 };
 
