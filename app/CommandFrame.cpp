@@ -1,37 +1,32 @@
 #include "app/CommandFrame.h"
 
-#include "app/ColorSplit.h"
-#include "app/DrawWindow.h"
-#include "program/Program.h"
-#include "app/UndoHistory.h"
+#include "app/CommandSite.h"
 #include "app/ToolboxCommands.h"
 
 namespace kv {
 
-void runTileCommand(const TileCommand& command) {
-    Program& p = program();
+void runTileCommand(CommandSite& site, const TileCommand& command) {
     ResumeNext step;
-    if (command.snapshot == Snapshot::Take) step([&] { SaveUndoSnapshot(p); });
-    const ToolboxParts toolbox = p.toolbox();
-    FigureContext context{p.MasterTile(),
-                          p.ScratchTile(),
-                          p.random,
+    if (command.snapshot == Snapshot::Take) step([&] { site.takeSnapshot(); });
+    const ToolboxParts toolbox = site.toolbox();
+    Random& random = site.random();
+    FigureContext context{site.masterTile(),
+                          site.scratchTile(),
+                          random,
                           toolbox.firstSwatch.backColor(),
                           toolbox.secondSwatch.backColor(),
                           step,
-                          [&p](Color color) { SplitColor(p, color); },
-                          [&p] { p.random.randomize(); }};
+                          [&site](Color color) { site.splitColor(color); },
+                          [&random] { random.randomize(); }};
     {
         // However many dots the figure draws, each tile's screen is asked for one repaint.
-        RepaintsHeld masterHeld(p.MasterTile()), scratchHeld(p.ScratchTile());
+        RepaintsHeld masterHeld(context.master), scratchHeld(context.scratch);
         step([&] { command.figure(context); });
     }
     if (context.stopped) return;
     switch (command.close) {
-        case CloseCopy::FromMaster:
-            CopyMasterIntoTiles(p.drawWindow(), step);
-            break;
-        case CloseCopy::FromScratch: step([&] { PropagateTile(p.drawWindow(), 1); }); break;
+        case CloseCopy::FromMaster: site.copyMasterIntoTiles(step); break;
+        case CloseCopy::FromScratch: step([&] { site.propagateScratchTile(); }); break;
         case CloseCopy::None: break;
     }
 }
@@ -54,7 +49,7 @@ QImage commandPicture(const TileCommand& command, const QImage& sample, Color fi
 void registerTileCommand(ToolboxCommands& commands, int button, TileCommand command, QImage sample) {
     auto shared = std::make_shared<TileCommand>(std::move(command));
     commands.add(
-        button, [shared] { runTileCommand(*shared); },
+        button, [shared](CommandSite& site) { runTileCommand(site, *shared); },
         [shared, sample] { return commandPicture(*shared, sample); });
 }
 

@@ -42,9 +42,10 @@ struct TileCommand {
     CloseCopy close = CloseCopy::FromMaster;
 };
 
-// The click: guard, snapshot, the figure on the tiles with the swatch colours, the closing copy
-// unless the figure stopped the command.
-void runTileCommand(const TileCommand& command);
+class CommandSite;
+// The click: guard, snapshot, the figure on the site's tiles with the swatch colours, the closing
+// copy unless the figure stopped the command.
+void runTileCommand(CommandSite& site, const TileCommand& command);
 
 // The colours a button's picture is drawn in.
 constexpr Color PictureFirst = rgb(32, 48, 128);

@@ -2,7 +2,7 @@
 
 namespace kv {
 
-void ToolboxCommands::add(int button, std::function<void()> click, std::function<QImage()> picture) {
+void ToolboxCommands::add(int button, CommandClick click, std::function<QImage()> picture) {
     commands_[button] = {std::move(click), std::move(picture)};
 }
 
@@ -11,13 +11,16 @@ const ToolboxCommand* ToolboxCommands::find(int button) const {
     return it == commands_.end() ? nullptr : &it->second;
 }
 
-void ToolboxCommands::addCheckBox(int box, std::function<void()> click, std::function<QImage()> picture) {
-    checkBoxes_[box] = {std::move(click), std::move(picture)};
+void ToolboxCommands::click(int button) const {
+    if (const ToolboxCommand* command = find(button)) command->click(site_);
 }
 
-const ToolboxCommand* ToolboxCommands::findCheckBox(int box) const {
-    const auto it = checkBoxes_.find(box);
-    return it == checkBoxes_.end() ? nullptr : &it->second;
+void ToolboxCommands::addControls(ToolboxControlsHook hook) { controlsHooks_.push_back(std::move(hook)); }
+
+ToolboxControlsList ToolboxCommands::buildControls(QWidget& toolbox) const {
+    ToolboxControlsList built;
+    for (const ToolboxControlsHook& hook : controlsHooks_) built.push_back(hook(toolbox, site_));
+    return built;
 }
 
 }  // namespace kv

@@ -1,34 +1,44 @@
 #pragma once
 // The Toolbox's one-click buttons belong to several subsystems. Each subsystem registers its buttons'
 // handlers and pictures here, by button number, from one register function that the program's
-// factory calls; the Toolbox window only looks them up.
+// factory calls; the Toolbox window only looks them up. A click is handed the table's command site,
+// what the command acts on.
 #include <QImage>
 #include <functional>
 #include <map>
 
+#include "app/ToolboxControls.h"
+
 namespace kv {
 
+class CommandSite;
+
+using CommandClick = std::function<void(CommandSite& site)>;
+
 struct ToolboxCommand {
-    std::function<void()> click;
+    CommandClick click;
     std::function<QImage()> picture;  // 20 x 20, drawn on private surfaces
 };
 
 class ToolboxCommands {
 public:
-    void add(int button, std::function<void()> click, std::function<QImage()> picture = {});
+    explicit ToolboxCommands(CommandSite& site) : site_(site) {}
+
+    void add(int button, CommandClick click, std::function<QImage()> picture = {});
     const ToolboxCommand* find(int button) const;
     const std::map<int, ToolboxCommand>& all() const { return commands_; }
+    // Runs button `button`'s command on the site; a number without one does nothing.
+    void click(int button) const;
 
-    // The pattern editor's check boxes by number (1 Transparent, 2 and 3 the two Get color boxes),
-    // and the release of a mouse button over its cell `index` (0 to 143), `button` 1 left, 2 right,
-    // 4 middle.
-    void addCheckBox(int box, std::function<void()> click, std::function<QImage()> picture = {});
-    const ToolboxCommand* findCheckBox(int box) const;
-    std::function<void(int index, int button)> cellMouseUp;
+    // A subsystem's own controls on the Toolbox, built by `hook` whenever the window is built, in
+    // the order of registration, below the command buttons.
+    void addControls(ToolboxControlsHook hook);
+    ToolboxControlsList buildControls(QWidget& toolbox) const;
 
 private:
+    CommandSite& site_;
     std::map<int, ToolboxCommand> commands_;
-    std::map<int, ToolboxCommand> checkBoxes_;
+    std::vector<ToolboxControlsHook> controlsHooks_;
 };
 
 }  // namespace kv

@@ -1,9 +1,9 @@
 #pragma once
-// What the command subsystems may use of the Toolbox window: the two drawing colours, the merge
-// picture's box and the pattern editor's boxes. The only file of the canvas that they include.
-#include <array>
+// What the command subsystems may use of the Toolbox window: the two drawing colours and the
+// controls each subsystem built on it.
+#include <stdexcept>
 
-#include "platform/widgets/Controls.h"
+#include "app/ToolboxControls.h"
 #include "platform/raster/PictureBox.h"
 
 namespace kv {
@@ -11,13 +11,15 @@ namespace kv {
 struct ToolboxParts {
     PictureBox& firstSwatch;   // its back colour is the first drawing colour
     PictureBox& secondSwatch;  // its back colour is the second drawing colour
-    PictureBox& mergeBox;      // the merge picture is shown inside it
-    ImageBox& mergePicture;
-    ImageBox& mergeHolder;     // keeps the merge picture out of sight
-    std::array<PictureBox, 144>& patternCells;  // the pattern editor's cells, row by row
-    CheckBox& transparentBox;
-    CheckBox& getColorBox;
-    CheckBox& transparentGetColorBox;
+    const ToolboxControlsList& subsystemControls;
+
+    // The controls of type T that a subsystem built on the window.
+    template <class T>
+    T& controls() const {
+        for (const auto& built : subsystemControls)
+            if (auto* found = dynamic_cast<T*>(built.get())) return *found;
+        throw std::logic_error("no such controls on the Toolbox");
+    }
 };
 
 }  // namespace kv

@@ -50,7 +50,7 @@ ToolboxWindow::ToolboxWindow()
     coveredTextBox->setText(QStringLiteral("Text2"));
 
     buildColorSelection();
-    buildMergeAndPatternControls();
+    subsystemControls = program().toolboxCommands.buildControls(*this);
     buildButtons();
 
     greySeparator = separator(this, 3720, rgb(128, 128, 128));
@@ -98,37 +98,6 @@ void ToolboxWindow::buildColorSelection() {
     colorDialog.CancelError = true;
 }
 
-void ToolboxWindow::buildMergeAndPatternControls() {
-    mergeBoxView = placeBox(this, mergeBox, 600, 2400, 3015, 2895);
-    mergeBox.setScaleMode(ScaleMode::Pixels);
-    mergeBox.setBackColor(LightGrey);
-    mergePicture = new ImageBox(mergeBoxView);
-    mergeHolder = new ImageBox(this);
-    mergeHolder->setVisible(false);
-
-    // The cells overlap by one pixel, so their frames draw a one-pixel grid.
-    for (int k = 0; k < 144; ++k) {
-        patternCellViews[k] = placeBox(this, patternCells[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
-        patternCellViews[k]->setFramed(true);
-        patternCellViews[k]->MouseUp = [k](int button, int, double, double) {
-            if (const auto& mouseUp = program().toolboxCommands.cellMouseUp) mouseUp(k, button);
-        };
-    }
-    auto modeBox = [this](int number, double left, const QString& tooltip) {
-        auto* box = makeControl<CheckBox>(this, left, 3240, 375, 375);
-        box->setGraphical(true);
-        box->setToolTip(tooltip);
-        if (const ToolboxCommand* registered = program().toolboxCommands.findCheckBox(number)) {
-            if (registered->picture) box->setPicture(registered->picture());
-            box->Click = [number] { program().toolboxCommands.findCheckBox(number)->click(); };
-        }
-        return box;
-    };
-    transparentBox = modeBox(1, 6840, QStringLiteral("Transparent"));
-    getColorBox = modeBox(2, 7200, QStringLiteral("Get color"));
-    transparentGetColorBox = modeBox(3, 7560, QStringLiteral("Get color"));
-}
-
 void ToolboxWindow::buildButtons() {
     for (const ToolboxButtonPlace& place : toolboxButtonPlaces()) {
         auto* button = makeControl<CommandButton>(this, place.left, place.top, ToolboxButtonSize, ToolboxButtonSize);
@@ -159,18 +128,12 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
         button.Click = [this, tool] { chooseTool(*tool); };
     } else if (number != HiddenFilledRectangleTwin) {
         // Looked up at click time: the table holds the handler of the command's own subsystem.
-        button.Click = [number] {
-            if (const ToolboxCommand* command = program().toolboxCommands.find(number)) command->click();
-        };
+        button.Click = [number] { program().toolboxCommands.click(number); };
     }
 }
 
 void ToolboxWindow::Form_Load() {
-    Program& p = program();
-    for (int i = 0; i <= 143; ++i) {
-        patternCells[i].setBackColor(rgb(50, 50, 100));
-        p.PatternCells[i] = QStringLiteral("T");
-    }
+    for (const auto& controls : subsystemControls) controls->load();
 }
 
 }  // namespace kv

@@ -1,9 +1,10 @@
 #pragma once
 // The "Toolbox" window: the tool buttons, the palette and the colour swatches, the one-click command
-// buttons of the other subsystems (registered with the program's Toolbox command table), the merge
-// picture and the pattern editor.
+// buttons of the other subsystems and the controls they build on it (both registered with the
+// program's Toolbox command table), such as the merge picture and the pattern editor.
 #include <array>
 
+#include "app/ToolboxControls.h"
 #include "platform/widgets/CommonDialog.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
@@ -67,18 +68,8 @@ public:
     // The command buttons by number, buttons[1] to buttons[101].
     std::array<CommandButton*, 102> buttons{};
 
-    // The merge picture: shown inside the merge box, and kept out of sight by its holder.
-    PictureBox mergeBox;
-    PictureBoxView* mergeBoxView;
-    ImageBox* mergePicture;
-    ImageBox* mergeHolder;
-
-    // The pattern editor's 144 cells, one box a cell, row by row, and its mode boxes.
-    std::array<PictureBox, 144> patternCells;
-    std::array<PictureBoxView*, 144> patternCellViews{};
-    CheckBox* transparentBox;
-    CheckBox* getColorBox;
-    CheckBox* transparentGetColorBox;
+    // What the other subsystems built on the window, in the order they registered.
+    ToolboxControlsList subsystemControls;
 
     TextBox* coveredTextBox;
     PictureBox spareBox;
@@ -91,7 +82,6 @@ private:
     void buildColorSelection();
     void buildButtons();
     void wireButton(CommandButton& button, int number);
-    void buildMergeAndPatternControls();
     void pickFromPalette(const Label& area, int Button, double X, double Y);
     void chooseSwatchColor(PictureBox& swatch);
 };

@@ -54,7 +54,7 @@ void CommandVsPillow(benchmark::State& state, int button, const char* operation)
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(button);
     againstPillow(state, operation, [&] {
         tile.program->UndoIndex = 0;
-        command->click();
+        command->click(tile.program->commandSite);
     });
 }
 BENCHMARK_CAPTURE(CommandVsPillow, IncreaseBlue_offset, 41, "offset")

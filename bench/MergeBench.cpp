@@ -44,7 +44,7 @@ void ClickOnLargestTile(benchmark::State& state, int number) {
     for (auto _ : state) {
         // Every click rewrites the same snapshot file, as after an undo, so the folder stays small.
         tile.program->UndoIndex = 0;
-        command->click();
+        command->click(tile.program->commandSite);
     }
 }
 
@@ -76,7 +76,7 @@ void BlendMergeVsPillow(benchmark::State& state) {
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(58);
     kv::bench::againstPillow(state, kv::bench::pillowPictureMicroseconds("blend"), [&] {
         tile.program->UndoIndex = 0;
-        command->click();
+        command->click(tile.program->commandSite);
     });
 }
 BENCHMARK(BlendMergeVsPillow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

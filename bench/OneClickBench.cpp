@@ -106,7 +106,7 @@ void ClickOnLargestTile(benchmark::State& state, Button button, bool inRam) {
         // Every click rewrites the same snapshot file, as after an undo, so the folder stays small.
         tile->program->UndoIndex = 0;
         tile->dialogs.inputAnswers.push_back(QStringLiteral("3000"));
-        command->click();
+        command->click(tile->program->commandSite);
         ++clicks;
     }
     const double mine = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count();

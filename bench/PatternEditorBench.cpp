@@ -7,13 +7,23 @@
 
 #include "LargestTile.h"
 #include "patterneditor/OpenPatternWindow.h"
+#include "patterneditor/PatternEditor.h"
 #include "patterneditor/SavePatternWindow.h"
 
 namespace {
 
 // Every cell coloured, each a different colour.
 void colorEveryCell(kv::Program& program) {
-    for (int k = 0; k < 144; ++k) program.PatternCells[k] = QString::number(kv::rgb(k, 255 - k, 2 * k % 256));
+    for (int k = 0; k < 144; ++k)
+        program.patternEditor->PatternCells[k] = QString::number(kv::rgb(k, 255 - k, 2 * k % 256));
+}
+
+kv::SavePatternWindow& saveWindow(kv::Program& program) {
+    return static_cast<kv::FormSlot<kv::SavePatternWindow>&>(*program.savePatternWindow)();
+}
+
+kv::OpenPatternWindow& openWindow(kv::Program& program) {
+    return static_cast<kv::FormSlot<kv::OpenPatternWindow>&>(*program.openPatternWindow)();
 }
 
 struct PrivatePatternFolder {
@@ -27,7 +37,7 @@ void TilingOnLargestTile(benchmark::State& state, int number) {
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(number);
     for (auto _ : state) {
         tile.program->UndoIndex = 0;
-        command->click();
+        command->click(tile.program->commandSite);
     }
 }
 
@@ -37,9 +47,9 @@ void SavePattern(benchmark::State& state) {
     colorEveryCell(*tile.program);
     for (auto _ : state) {
         tile.dialogs.msgBoxAnswers.push_back(kv::MsgYes);  // the overwrite question after the first save
-        tile.program->toolboxCommands.find(73)->click();
-        kv::savePatternSlot()().nameBox->setText(QStringLiteral("bench"));
-        kv::savePatternSlot()().okButton->click();
+        tile.program->toolboxCommands.click(73);
+        saveWindow(*tile.program).nameBox->setText(QStringLiteral("bench"));
+        saveWindow(*tile.program).okButton->click();
     }
 }
 
@@ -47,13 +57,13 @@ void OpenPattern(benchmark::State& state) {
     PrivatePatternFolder folder;
     kv::bench::LargestTile tile;
     colorEveryCell(*tile.program);
-    tile.program->toolboxCommands.find(73)->click();
-    kv::savePatternSlot()().nameBox->setText(QStringLiteral("bench"));
-    kv::savePatternSlot()().okButton->click();
+    tile.program->toolboxCommands.click(73);
+    saveWindow(*tile.program).nameBox->setText(QStringLiteral("bench"));
+    saveWindow(*tile.program).okButton->click();
     for (auto _ : state) {
-        tile.program->toolboxCommands.find(72)->click();
-        kv::openPatternSlot()().fileList->setCurrentRow(0);  // the preview reads the file too
-        kv::openPatternSlot()().okButton->click();
+        tile.program->toolboxCommands.click(72);
+        openWindow(*tile.program).fileList->setCurrentRow(0);  // the preview reads the file too
+        openWindow(*tile.program).okButton->click();
     }
 }
 

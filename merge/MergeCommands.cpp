@@ -5,7 +5,7 @@
 
 #include "app/ColorSplit.h"
 #include "app/CommandFrame.h"
-#include "program/Program.h"
+#include "app/CommandSite.h"
 #include "app/ToolboxCommands.h"
 #include "merge/BlendColors.h"
 #include "merge/MergePass.h"
@@ -59,11 +59,12 @@ void runMerge(FigureContext& context, const MergePicture& merge, const MergeButt
     }
 }
 
-// Without a merge picture the command ends after its snapshot.
-TileCommand mergeCommand(const MergePicture& merge, const MergeButton& b, int& alternation) {
-    return {[&merge, b, &alternation](FigureContext& context) {
+// Without a merge picture the command ends after its snapshot. The command keeps its own merge
+// picture and shares the alternation with the button's later merges.
+TileCommand mergeCommand(MergePicture merge, MergeButton b, std::shared_ptr<int> alternation) {
+    return {[merge = std::move(merge), b, alternation = std::move(alternation)](FigureContext& context) {
                 if (!merge.loaded()) return context.stop();
-                runMerge(context, merge, b, alternation);
+                runMerge(context, merge, b, *alternation);
             },
             Snapshot::Take, CloseCopy::FromScratch};
 }
@@ -112,15 +113,10 @@ void registerMergeCommands(ToolboxCommands& commands) {
     for (const MergeButton& b : mergeButtons)
         commands.add(
             b.button,
-            [b, alternation] {
-                const MergePicture merge = MergePicture::ofToolbox(program().toolbox());
-                runTileCommand(mergeCommand(merge, b, *alternation));
+            [b, alternation](CommandSite& site) {
+                runTileCommand(site, mergeCommand(MergePicture::ofToolbox(site.toolbox()), b, alternation));
             },
-            [b] {
-                const MergePicture merge = sampleMerge();
-                int alternation = 0;
-                return commandPicture(mergeCommand(merge, b, alternation), sampleTile());
-            });
+            [b] { return commandPicture(mergeCommand(sampleMerge(), b, std::make_shared<int>(0)), sampleTile()); });
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/ToolboxParts.h"
+#include "merge/MergeControls.h"
 #include "platform/raster/Units.h"
 
 namespace kv {
@@ -41,8 +42,9 @@ QImage overBackground(const QImage& picture) {
 }  // namespace
 
 MergePicture MergePicture::ofToolbox(const ToolboxParts& toolbox) {
-    if (toolbox.mergeHolder.picture().isNull()) return MergePicture(QImage(), 0, 0);
-    return MergePicture(toolbox.mergePicture.picture(), toolbox.mergeBox.pixelWidth(), toolbox.mergeBox.pixelHeight());
+    const MergeControls& merge = toolbox.controls<MergeControls>();
+    if (merge.mergeHolder->picture().isNull()) return MergePicture(QImage(), 0, 0);
+    return MergePicture(merge.mergePicture->picture(), merge.mergeBox.pixelWidth(), merge.mergeBox.pixelHeight());
 }
 
 MergePicture::MergePicture(const QImage& picture, int boxWidth, int boxHeight) {
@@ -60,10 +62,11 @@ MergePicture::MergePicture(const QImage& picture, int boxWidth, int boxHeight) {
 }
 
 void showMergePicture(const ToolboxParts& toolbox, const QImage& picture) {
-    const QImage shown = overBackground(shownPart(picture, toolbox.mergeBox));
-    toolbox.mergePicture.setPicture(shown);
-    toolbox.mergePicture.geometry.place(0, 0, shown.width() * TwipsPerPixel, shown.height() * TwipsPerPixel);
-    toolbox.mergeHolder.setPicture(toolbox.mergePicture.picture());
+    MergeControls& merge = toolbox.controls<MergeControls>();
+    const QImage shown = overBackground(shownPart(picture, merge.mergeBox));
+    merge.mergePicture->setPicture(shown);
+    merge.mergePicture->geometry.place(0, 0, shown.width() * TwipsPerPixel, shown.height() * TwipsPerPixel);
+    merge.mergeHolder->setPicture(merge.mergePicture->picture());
 }
 
 }  // namespace kv

@@ -1,30 +1,29 @@
 #include "merge/OpenMergePicture.h"
 
-#include "app/MainWindow.h"
-#include "program/Program.h"
+#include "app/CommandSite.h"
 #include "merge/MergePicture.h"
+#include "platform/widgets/CommonDialog.h"
 #include "platform/files/Files.h"
 #include "platform/runtime/Guard.h"
 
 namespace kv {
 
-void OpenMergePicture() {
-    Program& p = program();
+void OpenMergePicture(CommandSite& site) {
     ResumeNext step;
-    step([&p] {
-        CommonDialog& dialog = p.mainWindow().openDialog;
+    step([&site] {
+        CommonDialog& dialog = site.openDialog();
         if (!dialog.ShowOpen()) return;
         const QString name = dialog.FileName;
         QImage picture;
         try {
             picture = LoadPicture(name);
         } catch (const RuntimeError&) {
-            p.dialogs.msgBox(QStringLiteral("Error: cannot open ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
+            site.dialogs().msgBox(QStringLiteral("Error: cannot open ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
             return;
         }
-        showMergePicture(p.toolbox(), picture);
+        showMergePicture(site.toolbox(), picture);
     });
-    p.IgnoreNextCanvasMouse = true;
+    site.ignoreNextCanvasMouse();
 }
 
 }  // namespace kv

@@ -3,8 +3,10 @@
 // picture.
 namespace kv {
 
+class CommandSite;
+
 // Cancel keeps the merge picture, and so does a file that is no picture, after saying so. Whatever
 // the outcome, the next press or move on the tiles is ignored: it belongs to the dialog's closing.
-void OpenMergePicture();
+void OpenMergePicture(CommandSite& site);
 
 }  // namespace kv

@@ -1,13 +1,14 @@
 #include "patterneditor/OpenPatternWindow.h"
 
-#include "program/Program.h"
 #include "patterneditor/PatternFiles.h"
-#include "patterneditor/PatternTurns.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace kv {
 
-OpenPatternWindow::OpenPatternWindow()
-    : Form({QStringLiteral("Open pattern"), 5250, 3420, BorderStyle::FixedDialog, true}) {
+OpenPatternWindow::OpenPatternWindow(Dialogs& dialogs, std::function<void(const PatternTexts&)> open)
+    : Form({QStringLiteral("Open pattern"), 5250, 3420, BorderStyle::FixedDialog, true}),
+      dialogs_(dialogs),
+      open_(std::move(open)) {
     fileList = makeControl<FileListBox>(this, 120, 120, 2055, 2820);
     fileList->Click = [this] { fileListClick(); };
     for (int k = 0; k < PatternSize; ++k) {
@@ -46,19 +47,14 @@ void OpenPatternWindow::okClick() {
     const QString name = fileList->fileName();
     if (!name.isEmpty()) {
         if (const auto cells = readPatternFile(PatternFolder() + name)) {
-            setCurrentPattern(*cells);
+            open_(*cells);
         } else {
-            program().dialogs.msgBox(QStringLiteral("Error: cannot open ") + name, MsgOkOnly,
-                                     QStringLiteral("Kelvora"));
+            dialogs_.msgBox(QStringLiteral("Error: cannot open ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
         }
     }
-    openPatternSlot().unload();
+    onCloseRequest();
 }
 
-void OpenPatternWindow::cancelClick() { openPatternSlot().unload(); }
-
-FormSlot<OpenPatternWindow>& openPatternSlot() {
-    return static_cast<FormSlot<OpenPatternWindow>&>(*program().openPatternWindow);
-}
+void OpenPatternWindow::cancelClick() { onCloseRequest(); }
 
 }  // namespace kv

@@ -1,40 +1,39 @@
 #include "patterneditor/PatternEditor.h"
 
-#include "program/Program.h"
+#include "app/ToolboxParts.h"
+#include "patterneditor/PatternControls.h"
 #include "patterneditor/PatternModel.h"
 #include "platform/runtime/Event.h"
 
 namespace kv {
 
-void patternCellMouseUp(int index, int button) {
-    Program& p = program();
-    const ToolboxParts toolbox = p.toolbox();
-    auto set = [&](const QString& text) { setCell(p.PatternCells, toolbox.patternCells, index, text); };
+void patternCellMouseUp(PatternEditor& editor, const ToolboxParts& toolbox, int index, int button) {
+    PatternControls& controls = toolbox.controls<PatternControls>();
+    auto set = [&](const QString& text) { setCell(editor.PatternCells, controls.cells, index, text); };
     const bool paintButton = button == LeftButton || button == RightButton;
-    if (p.PatternTransparent) {
+    if (editor.PatternTransparent) {
         // The second "Get color" box freezes the cells while Transparent is on.
-        if (!p.TransparentGetColor && paintButton) set(transparentCell());
-    } else if (!p.PatternGetColor) {
+        if (!editor.TransparentGetColor && paintButton) set(transparentCell());
+    } else if (!editor.PatternGetColor) {
         if (paintButton) {
             const PictureBox& swatch = button == LeftButton ? toolbox.firstSwatch : toolbox.secondSwatch;
             set(QString::number(swatch.backColor()));
         }
-    } else if (const auto color = cellColor(p.PatternCells[index])) {
+    } else if (const auto color = cellColor(editor.PatternCells[index])) {
         toolbox.firstSwatch.setBackColor(*color);
     }
 }
 
-void toggleTransparentMode() { program().PatternTransparent = !program().PatternTransparent; }
-void togglePatternGetColor() { program().PatternGetColor = !program().PatternGetColor; }
-void toggleTransparentGetColor() { program().TransparentGetColor = !program().TransparentGetColor; }
+void toggleTransparentMode(PatternEditor& editor) { editor.PatternTransparent = !editor.PatternTransparent; }
+void togglePatternGetColor(PatternEditor& editor) { editor.PatternGetColor = !editor.PatternGetColor; }
+void toggleTransparentGetColor(PatternEditor& editor) { editor.TransparentGetColor = !editor.TransparentGetColor; }
 
-void fillPattern() {
-    Program& p = program();
-    const ToolboxParts toolbox = p.toolbox();
+void fillPattern(PatternEditor& editor, const ToolboxParts& toolbox) {
+    PatternControls& controls = toolbox.controls<PatternControls>();
     for (int k = 0; k < PatternSize; ++k) {
         const QString text =
-            p.PatternTransparent ? transparentCell() : QString::number(toolbox.secondSwatch.backColor());
-        setCell(p.PatternCells, toolbox.patternCells, k, text);
+            editor.PatternTransparent ? transparentCell() : QString::number(toolbox.secondSwatch.backColor());
+        setCell(editor.PatternCells, controls.cells, k, text);
     }
 }
 

@@ -1,12 +1,25 @@
 #pragma once
-// The pattern editor's handlers on the Toolbox: a mouse button released over a cell, the three
-// mode boxes and the fill button. They change the pattern and its boxes only, never the tile.
+// The pattern editor's own state: the cell texts and its three modes, and its handlers on the
+// Toolbox: a mouse button released over a cell (`button` 1 left, 2 right, 4 middle), the three mode
+// boxes and the fill button. They change the pattern and its boxes only, never the tile.
+#include <QString>
+#include <array>
+
 namespace kv {
 
-void patternCellMouseUp(int index, int button);
-void toggleTransparentMode();
-void togglePatternGetColor();
-void toggleTransparentGetColor();
-void fillPattern();
+struct ToolboxParts;
+
+struct PatternEditor {
+    std::array<QString, 301> PatternCells;  // entries past the pattern stay empty
+    bool PatternTransparent = false;        // the Transparent mode
+    bool PatternGetColor = false;
+    bool TransparentGetColor = false;
+};
+
+void patternCellMouseUp(PatternEditor& editor, const ToolboxParts& toolbox, int index, int button);
+void toggleTransparentMode(PatternEditor& editor);
+void togglePatternGetColor(PatternEditor& editor);
+void toggleTransparentGetColor(PatternEditor& editor);
+void fillPattern(PatternEditor& editor, const ToolboxParts& toolbox);
 
 }  // namespace kv

@@ -1,6 +1,6 @@
 #include "patterneditor/PatternEditorCommands.h"
 
-#include "program/Program.h"
+#include "app/CommandSite.h"
 #include "app/ToolboxCommands.h"
 #include "patterneditor/OpenPatternWindow.h"
 #include "patterneditor/PatternEditor.h"
@@ -8,6 +8,7 @@
 #include "patterneditor/PatternTiling.h"
 #include "patterneditor/PatternTurns.h"
 #include "patterneditor/SavePatternWindow.h"
+#include "platform/widgets/FormSlot.h"
 
 namespace kv {
 
@@ -45,36 +46,57 @@ constexpr TilingButton tilingButtons[] = {
 
 }  // namespace
 
-void registerPatternEditorCommands(ToolboxCommands& commands) {
-    commands.cellMouseUp = patternCellMouseUp;
-    commands.addCheckBox(1, toggleTransparentMode, transparentModePicture);
-    commands.addCheckBox(2, togglePatternGetColor, getColorPicture);
-    commands.addCheckBox(3, toggleTransparentGetColor, getColorPicture);
-    commands.add(69, fillPattern, [] {
+std::unique_ptr<AnyFormSlot> makeOpenPatternSlot(CommandSite& site, PatternEditor& editor) {
+    return std::make_unique<FormSlot<OpenPatternWindow>>([&site, &editor] {
+        return new OpenPatternWindow(site.dialogs(), [&site, &editor](const PatternTexts& cells) {
+            setCurrentPattern(editor, site.toolbox(), cells);
+        });
+    });
+}
+
+std::unique_ptr<AnyFormSlot> makeSavePatternSlot(CommandSite& site, PatternEditor& editor) {
+    return std::make_unique<FormSlot<SavePatternWindow>>([&site, &editor] {
+        return new SavePatternWindow(site.dialogs(), [&editor] { return currentPattern(editor); });
+    });
+}
+
+void registerPatternEditorCommands(ToolboxCommands& commands, PatternEditor& editor, AnyFormSlot& openWindow,
+                                   AnyFormSlot& saveWindow) {
+    commands.add(69, [&editor](CommandSite& site) { fillPattern(editor, site.toolbox()); }, [] {
         PatternTexts cells;
         cells.fill(QString::number(PictureSecond));
         return patternPicture(cells);
     });
 
+    // The new pattern is made before the Toolbox is reached: a Toolbox loaded by the click starts
+    // its cells afresh, and the new pattern replaces them.
     for (const TurnButton& b : turnButtons)
         commands.add(
-            b.number, [turn = b.turn] { setCurrentPattern(turned(currentPattern(), turn)); },
+            b.number,
+            [&editor, turn = b.turn](CommandSite& site) {
+                const PatternTexts cells = turned(currentPattern(editor), turn);
+                setCurrentPattern(editor, site.toolbox(), cells);
+            },
             [turn = b.turn] { return patternPicture(turned(samplePattern(), turn)); });
     for (const TintButton& b : tintButtons)
         commands.add(
-            b.number, [tint = b.tint] { setCurrentPattern(tinted(currentPattern(), tint)); },
+            b.number,
+            [&editor, tint = b.tint](CommandSite& site) {
+                const PatternTexts cells = tinted(currentPattern(editor), tint);
+                setCurrentPattern(editor, site.toolbox(), cells);
+            },
             [tint = b.tint] { return patternPicture(tinted(samplePattern(), tint)); });
 
     commands.add(
-        72, [] { program().Show(openPatternSlot()); }, openPatternPicture);
+        72, [&openWindow](CommandSite& site) { site.show(openWindow); }, openPatternPicture);
     commands.add(
-        73, [] { program().Show(savePatternSlot()); }, savePatternPicture);
+        73, [&saveWindow](CommandSite& site) { site.show(saveWindow); }, savePatternPicture);
 
     for (const TilingButton& b : tilingButtons) {
-        const TileCommand onTile = patternTilingCommand(b.lay, currentPattern);
+        const TileCommand onTile = patternTilingCommand(b.lay, [&editor] { return currentPattern(editor); });
         const TileCommand onPicture = patternTilingCommand(b.lay, samplePattern);
         commands.add(
-            b.number, [onTile] { runTileCommand(onTile); },
+            b.number, [onTile](CommandSite& site) { runTileCommand(site, onTile); },
             [onPicture] { return commandPicture(onPicture, sampleTile()); });
     }
 }

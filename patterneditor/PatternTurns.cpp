@@ -1,6 +1,10 @@
 #include "patterneditor/PatternTurns.h"
 
-#include "program/Program.h"
+#include <algorithm>
+
+#include "app/ToolboxParts.h"
+#include "patterneditor/PatternControls.h"
+#include "patterneditor/PatternEditor.h"
 
 namespace kv {
 
@@ -51,16 +55,15 @@ PatternTexts tinted(const PatternTexts& cells, Tint tint) {
     return result;
 }
 
-PatternTexts currentPattern() {
+PatternTexts currentPattern(const PatternEditor& editor) {
     PatternTexts cells;
-    std::copy_n(program().PatternCells.begin(), PatternSize, cells.begin());
+    std::copy_n(editor.PatternCells.begin(), PatternSize, cells.begin());
     return cells;
 }
 
-void setCurrentPattern(const PatternTexts& cells) {
-    Program& p = program();
-    const ToolboxParts toolbox = p.toolbox();
-    for (int k = 0; k < PatternSize; ++k) setCell(p.PatternCells, toolbox.patternCells, k, cells[k]);
+void setCurrentPattern(PatternEditor& editor, const ToolboxParts& toolbox, const PatternTexts& cells) {
+    PatternControls& controls = toolbox.controls<PatternControls>();
+    for (int k = 0; k < PatternSize; ++k) setCell(editor.PatternCells, controls.cells, k, cells[k]);
 }
 
 }  // namespace kv

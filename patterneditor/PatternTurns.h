@@ -14,8 +14,11 @@ PatternTexts turned(const PatternTexts& cells, PatternTurn turn);
 // Every coloured cell becomes the tint at its grey level; "T" and text that is no colour stay.
 PatternTexts tinted(const PatternTexts& cells, Tint tint);
 
-// The program's pattern, and a new one written back into it and the editor's boxes.
-PatternTexts currentPattern();
-void setCurrentPattern(const PatternTexts& cells);
+struct PatternEditor;
+struct ToolboxParts;
+
+// The editor's pattern, and a new one written back into it and the editor's boxes on the Toolbox.
+PatternTexts currentPattern(const PatternEditor& editor);
+void setCurrentPattern(PatternEditor& editor, const ToolboxParts& toolbox, const PatternTexts& cells);
 
 }  // namespace kv

@@ -2,15 +2,16 @@
 
 #include <QFileInfo>
 
-#include "program/Program.h"
 #include "patterneditor/PatternFiles.h"
-#include "patterneditor/PatternTurns.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace kv {
 
-SavePatternWindow::SavePatternWindow()
-    : Form({QStringLiteral("Save pattern"), 3840, 1515, BorderStyle::FixedDialog, true}) {
+SavePatternWindow::SavePatternWindow(Dialogs& dialogs, std::function<PatternTexts()> pattern)
+    : Form({QStringLiteral("Save pattern"), 3840, 1515, BorderStyle::FixedDialog, true}),
+      dialogs_(dialogs),
+      pattern_(std::move(pattern)) {
     nameLabel = makeControl<Label>(this, 120, 240, 1095, 255);
     nameLabel->setCaption(QStringLiteral("Pattern name:"));
     nameLabel->setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
@@ -24,31 +25,26 @@ SavePatternWindow::SavePatternWindow()
 }
 
 void SavePatternWindow::okClick() {
-    Program& p = program();
     const QString name = nameBox->text();
     auto refuse = [&] {
-        p.dialogs.msgBox(QStringLiteral("Error: cannot write ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
+        dialogs_.msgBox(QStringLiteral("Error: cannot write ") + name, MsgOkOnly, QStringLiteral("Kelvora"));
     };
     makePatternFolder();
     if (!isPlainPatternName(name)) return refuse();
     const QString path = PatternFolder() + name;
     const QFileInfo entry(path);
     if (entry.isSymLink() || (entry.exists() && !entry.isFile())) return refuse();
-    if (entry.exists() && p.dialogs.msgBox(QStringLiteral("This file already exists. Do you want to save anyway?"),
-                                           MsgYesNo, QStringLiteral("File Error")) == MsgNo)
+    if (entry.exists() && dialogs_.msgBox(QStringLiteral("This file already exists. Do you want to save anyway?"),
+                                          MsgYesNo, QStringLiteral("File Error")) == MsgNo)
         return;
     try {
-        writePatternFile(path, currentPattern());
+        writePatternFile(path, pattern_());
     } catch (const RuntimeError&) {
         return refuse();
     }
-    savePatternSlot().unload();
+    onCloseRequest();
 }
 
-void SavePatternWindow::cancelClick() { savePatternSlot().unload(); }
-
-FormSlot<SavePatternWindow>& savePatternSlot() {
-    return static_cast<FormSlot<SavePatternWindow>&>(*program().savePatternWindow);
-}
+void SavePatternWindow::cancelClick() { onCloseRequest(); }
 
 }  // namespace kv

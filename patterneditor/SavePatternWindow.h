@@ -1,15 +1,20 @@
 #pragma once
 // The "Save pattern" window: the pattern saved under a typed name in the pattern folder.
+#include <functional>
+
+#include "patterneditor/PatternModel.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
-#include "platform/widgets/FormSlot.h"
 
 namespace kv {
+
+class Dialogs;
 
 class SavePatternWindow : public Form {
     Q_OBJECT
 public:
-    SavePatternWindow();
+    // `pattern` gives the editor's pattern; Ok and Cancel close the window as its close box does.
+    SavePatternWindow(Dialogs& dialogs, std::function<PatternTexts()> pattern);
     void okClick();
     void cancelClick();
 
@@ -17,9 +22,10 @@ public:
     TextBox* nameBox;
     CommandButton* okButton;
     CommandButton* cancelButton;
-};
 
-// The program's slot of the window.
-FormSlot<SavePatternWindow>& savePatternSlot();
+private:
+    Dialogs& dialogs_;
+    std::function<PatternTexts()> pattern_;
+};
 
 }  // namespace kv

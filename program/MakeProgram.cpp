@@ -4,9 +4,10 @@
 #include "backgrounds/pattern/PatternCommands.h"
 #include "filters/FilterCommands.h"
 #include "merge/MergeCommands.h"
-#include "patterneditor/OpenPatternWindow.h"
+#include "merge/MergeControls.h"
+#include "patterneditor/PatternControls.h"
+#include "patterneditor/PatternEditor.h"
 #include "patterneditor/PatternEditorCommands.h"
-#include "patterneditor/SavePatternWindow.h"
 
 namespace kv {
 
@@ -16,9 +17,14 @@ std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
     registerPatternCommands(program->toolboxCommands);
     registerFilterCommands(program->toolboxCommands);
     registerMergeCommands(program->toolboxCommands);
-    registerPatternEditorCommands(program->toolboxCommands);
-    program->openPatternWindow = std::make_unique<FormSlot<OpenPatternWindow>>();
-    program->savePatternWindow = std::make_unique<FormSlot<SavePatternWindow>>();
+    registerMergeControls(program->toolboxCommands);
+    program->patternEditor = std::make_shared<PatternEditor>();
+    PatternEditor& editor = *program->patternEditor;
+    registerPatternEditorControls(program->toolboxCommands, editor);
+    program->openPatternWindow = makeOpenPatternSlot(program->commandSite, editor);
+    program->savePatternWindow = makeSavePatternSlot(program->commandSite, editor);
+    registerPatternEditorCommands(program->toolboxCommands, editor, *program->openPatternWindow,
+                                  *program->savePatternWindow);
     return program;
 }
 

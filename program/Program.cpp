@@ -51,8 +51,7 @@ QMdiArea* Program::mdiArea() { return mainWindow().area; }
 
 ToolboxParts Program::toolbox() {
     ToolboxWindow& w = toolboxWindow();
-    return {w.firstSwatch,    w.secondSwatch, w.mergeBox,       *w.mergePicture,        *w.mergeHolder,
-            w.patternCells,   *w.transparentBox, *w.getColorBox, *w.transparentGetColorBox};
+    return {w.firstSwatch, w.secondSwatch, w.subsystemControls};
 }
 
 PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }

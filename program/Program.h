@@ -12,6 +12,7 @@
 #include "tools/TileTools.h"
 #include "app/ToolboxParts.h"
 #include "app/ToolboxCommands.h"
+#include "program/ProgramCommandSite.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FormSlot.h"
 #include "platform/files/ImgDll.h"
@@ -34,6 +35,7 @@ class TextEditWindow;
 class CaptureWindow;
 class TiledView;
 class PictureBox;
+struct PatternEditor;
 
 class Program : public FrameState, public CanvasState {
 public:
@@ -45,7 +47,9 @@ public:
     Dialogs& dialogs;
     Random random;
     ImageLibrary imageLibrary;
-    ToolboxCommands toolboxCommands;
+    // What the Toolbox's commands act on, handed to each click by the command table.
+    ProgramCommandSite commandSite{*this};
+    ToolboxCommands toolboxCommands{commandSite};
     TileTools tileTools;
     TileInput& tileInput() { return tileTools; }
     // The end-of-program statement: ends the program at once, without asking again.
@@ -62,8 +66,9 @@ public:
     FormSlot<kv::TextEditWindow> textEditWindow;
     FormSlot<kv::CaptureWindow> captureWindow;
     FormSlot<kv::TiledView> tiledView;
-    // The pattern editor's "Open pattern" and "Save pattern" windows. Their classes belong to a
-    // command subsystem, which the frame does not know: the program's factory gives the slots.
+    // The pattern editor's state and its "Open pattern" and "Save pattern" windows. They belong to a
+    // command subsystem, which the frame does not know: the program's factory gives them.
+    std::shared_ptr<PatternEditor> patternEditor;
     std::unique_ptr<AnyFormSlot> openPatternWindow;
     std::unique_ptr<AnyFormSlot> savePatternWindow;
 

@@ -39,10 +39,6 @@ struct CanvasState {
     std::int16_t SprayDotCount = 0;
     std::int16_t PolylineSpacing = 0;
     std::int16_t PolylineCount = 0;
-    std::array<QString, 301> PatternCells;
-    bool PatternTransparent = false;  // the pattern editor's Transparent mode
-    bool PatternGetColor = false;
-    bool TransparentGetColor = false;
 };
 
 }  // namespace kv

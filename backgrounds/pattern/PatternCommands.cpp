@@ -50,7 +50,8 @@ void registerPatternCommands(ToolboxCommands& commands) {
     registerTileCommand(commands, 49, oneColorCheckerboard());
     registerTileCommand(commands, 50, oneColorPolkaDots());
     commands.add(
-        52, [] { runTileCommand(randomSpecks(TileSpecks)); }, [] { return commandPicture(randomSpecks(PictureSpecks)); });
+        52, [](CommandSite& site) { runTileCommand(site, randomSpecks(TileSpecks)); },
+        [] { return commandPicture(randomSpecks(PictureSpecks)); });
     commands.add(40, askRandomDots, [] { return commandPicture(randomDots(PictureDots)); });
 }
 

@@ -3,7 +3,8 @@
 #include <QRegularExpression>
 
 #include "app/ColorSplit.h"
-#include "program/Program.h"
+#include "app/CommandSite.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 
@@ -66,11 +67,10 @@ TileCommand randomSpecks(int count) {
     }};
 }
 
-void askRandomDots() {
-    const std::optional<std::int16_t> n = dotCount(
-        program().dialogs.inputBox(QStringLiteral("Enter the number of points:"), QStringLiteral("Kelvora"),
-                                   QStringLiteral("3000")));
-    if (n) runTileCommand(randomDots(*n));
+void askRandomDots(CommandSite& site) {
+    const std::optional<std::int16_t> n = dotCount(site.dialogs().inputBox(
+        QStringLiteral("Enter the number of points:"), QStringLiteral("Kelvora"), QStringLiteral("3000")));
+    if (n) runTileCommand(site, randomDots(*n));
 }
 
 }  // namespace kv

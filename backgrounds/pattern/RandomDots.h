@@ -22,6 +22,6 @@ TileCommand randomDots(std::int16_t n);
 TileCommand randomSpecks(int count);
 
 // Asks first, so that an answer that asks for nothing takes no snapshot and fills nothing.
-void askRandomDots();
+void askRandomDots(CommandSite& site);
 
 }  // namespace kv

@@ -11,6 +11,8 @@
 #include "tools/ZoomWindow.h"
 #include "platform/widgets/Screen.h"
 #include "support/TestProgram.h"
+#include "patterneditor/PatternControls.h"
+#include "patterneditor/PatternEditor.h"
 
 namespace kv::test {
 
@@ -29,10 +31,10 @@ TEST_F(StartUp, GivesTheToolsTheirDefaults) {
     EXPECT_EQ(prog->SprayRadius.kind(), Variant::Kind::Int16);
     EXPECT_EQ(prog->SprayDotWidth.toDouble(), 2);
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
-    EXPECT_EQ(prog->PatternCells[0], "T");
-    EXPECT_EQ(prog->PatternCells[143], "T");
-    EXPECT_EQ(prog->PatternCells[144], "");
-    EXPECT_EQ(prog->toolboxWindow().patternCells[77].backColor(), rgb(50, 50, 100));
+    EXPECT_EQ(prog->patternEditor->PatternCells[0], "T");
+    EXPECT_EQ(prog->patternEditor->PatternCells[143], "T");
+    EXPECT_EQ(prog->patternEditor->PatternCells[144], "");
+    EXPECT_EQ(prog->toolbox().controls<PatternControls>().cells[77].backColor(), rgb(50, 50, 100));
 }
 
 TEST_F(StartUp, PaintsTheMasterTileWhiteInAllNineTilesAndLeavesAThinPen) {

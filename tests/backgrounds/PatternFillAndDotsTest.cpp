@@ -92,7 +92,7 @@ TEST_F(PatternRandomDots, BadAnswersChangeNothing) {
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer ? answer->toStdString() : "Cancel");
         dialogs.inputAnswers.push_back(answer);
-        prog->toolboxCommands.find(RandomDots)->click();
+        prog->toolboxCommands.click(RandomDots);
         EXPECT_TRUE(matches([](int, int) { return Old; }));
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_EQ(prog->UndoIndex, undoIndex);

@@ -2,6 +2,7 @@
 
 #include "app/MainWindow.h"
 #include "merge/BlendColors.h"
+#include "merge/MergeControls.h"
 #include "merge/MergeFixture.h"
 #include "support/PictureBytes.h"
 #include "support/TestFiles.h"
@@ -65,10 +66,10 @@ TEST_F(OpenMergePicture, APictureIsShownAtItsNaturalSizeInTheBox) {
     EXPECT_TRUE(merge().loaded());
     EXPECT_EQ(merge().colorAt(29, 19), rgb(200, 0, 0));
     EXPECT_EQ(merge().colorAt(30, 19), MergeBoxBackColor);
-    const ImageBox& shown = prog->toolbox().mergePicture;
+    const ImageBox& shown = *prog->toolbox().controls<MergeControls>().mergePicture;
     EXPECT_EQ(shown.width(), 30);
     EXPECT_EQ(shown.height(), 20);
-    EXPECT_EQ(shown.picture(), prog->toolbox().mergeHolder.picture());
+    EXPECT_EQ(shown.picture(), prog->toolbox().controls<MergeControls>().mergeHolder->picture());
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(prog->UndoIndex, 0) << "opening takes no snapshot";
     expectPressSwallowed();

@@ -31,7 +31,7 @@ TEST_F(PatternEditorTest, StartsAllTransparentWithEveryModeOff) {
         EXPECT_EQ(box(k), TransparentCellColor) << k;
     }
     EXPECT_TRUE(cell(144).isEmpty());
-    EXPECT_FALSE(prog->PatternTransparent || prog->PatternGetColor || prog->TransparentGetColor);
+    EXPECT_FALSE(editor().PatternTransparent || editor().PatternGetColor || editor().TransparentGetColor);
 }
 
 TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
@@ -54,12 +54,12 @@ TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
     for (const CellClick& c : cases) {
         SCOPED_TRACE(c.name);
         toolbox().firstSwatch.setBackColor(First);
-        prog->PatternTransparent = c.mode == Transparent || c.mode == TransparentAndPick || c.mode == Frozen;
-        prog->PatternGetColor = c.mode == Pick || c.mode == TransparentAndPick || c.mode == Frozen;
-        prog->TransparentGetColor = c.mode == Frozen;
-        prog->PatternCells[5] = c.before;
-        toolbox().patternCells[5].setBackColor(Unchanged);
-        prog->toolboxCommands.cellMouseUp(5, c.button);
+        editor().PatternTransparent = c.mode == Transparent || c.mode == TransparentAndPick || c.mode == Frozen;
+        editor().PatternGetColor = c.mode == Pick || c.mode == TransparentAndPick || c.mode == Frozen;
+        editor().TransparentGetColor = c.mode == Frozen;
+        editor().PatternCells[5] = c.before;
+        controls().cells[5].setBackColor(Unchanged);
+        cellMouseUp(5, c.button);
         EXPECT_EQ(cell(5), c.after);
         EXPECT_EQ(toolbox().firstSwatch.backColor(), c.firstSwatch);
         EXPECT_EQ(box(5), c.box);
@@ -68,33 +68,33 @@ TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
 
 TEST_F(PatternEditorTest, BlackIsAColorNotTransparency) {
     toolbox().firstSwatch.setBackColor(0);
-    prog->toolboxCommands.cellMouseUp(0, LeftButton);
+    cellMouseUp(0, LeftButton);
     EXPECT_EQ(cell(0), "0");
     EXPECT_EQ(box(0), 0);
 }
 
 TEST_F(PatternEditorTest, TheToolboxControlsReachTheEditor) {
     // A right button released over a cell paints it in the second colour.
-    QTest::mouseClick(toolbox().patternCellViews[17], Qt::RightButton);
+    QTest::mouseClick(controls().cellViews[17], Qt::RightButton);
     EXPECT_EQ(cell(17), QString::number(Second));
     EXPECT_EQ(box(17), Second);
     // Each check box flips its mode, and a second click flips it back.
     struct Box {
         CheckBox* control;
-        bool Program::*flag;
+        bool PatternEditor::*flag;
     };
-    for (const Box& b : {Box{toolbox().transparentBox, &Program::PatternTransparent},
-                         Box{toolbox().getColorBox, &Program::PatternGetColor},
-                         Box{toolbox().transparentGetColorBox, &Program::TransparentGetColor}}) {
+    for (const Box& b : {Box{controls().transparentBox, &PatternEditor::PatternTransparent},
+                         Box{controls().getColorBox, &PatternEditor::PatternGetColor},
+                         Box{controls().transparentGetColorBox, &PatternEditor::TransparentGetColor}}) {
         b.control->click();
-        EXPECT_TRUE((*prog).*b.flag);
+        EXPECT_TRUE(editor().*b.flag);
         EXPECT_EQ(b.control->value(), 1);
         b.control->click();
-        EXPECT_FALSE((*prog).*b.flag);
+        EXPECT_FALSE(editor().*b.flag);
     }
-    EXPECT_FALSE(toolbox().transparentBox->icon().isNull());
-    EXPECT_EQ(toolbox().transparentBox->toolTip(), "Transparent");
-    EXPECT_EQ(toolbox().getColorBox->toolTip(), "Get color");
+    EXPECT_FALSE(controls().transparentBox->icon().isNull());
+    EXPECT_EQ(controls().transparentBox->toolTip(), "Transparent");
+    EXPECT_EQ(controls().getColorBox->toolTip(), "Get color");
 }
 
 TEST_F(PatternEditorTest, FillUsesTheSecondColorOrTransparency) {
@@ -104,7 +104,7 @@ TEST_F(PatternEditorTest, FillUsesTheSecondColorOrTransparency) {
         EXPECT_EQ(cell(k), "16777215") << k;
         EXPECT_EQ(box(k), 0xFFFFFF) << k;
     }
-    prog->PatternTransparent = true;
+    editor().PatternTransparent = true;
     click(69);
     for (int k = 0; k < PatternSize; ++k) {
         EXPECT_EQ(cell(k), T) << k;

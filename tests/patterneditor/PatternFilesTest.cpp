@@ -23,8 +23,14 @@ QByteArray linesOf(const PatternTexts& cells) {
 
 class PatternFilesTest : public PatternEditorTest {
 protected:
-    SavePatternWindow& saveWindow() { return savePatternSlot()(); }
-    OpenPatternWindow& openWindow() { return openPatternSlot()(); }
+    FormSlot<SavePatternWindow>& saveSlot() {
+        return static_cast<FormSlot<SavePatternWindow>&>(*prog->savePatternWindow);
+    }
+    FormSlot<OpenPatternWindow>& openSlot() {
+        return static_cast<FormSlot<OpenPatternWindow>&>(*prog->openPatternWindow);
+    }
+    SavePatternWindow& saveWindow() { return saveSlot()(); }
+    OpenPatternWindow& openWindow() { return openSlot()(); }
 
     // Types the name into "Save pattern" and presses Ok.
     void save(const QString& name) {
@@ -44,8 +50,8 @@ protected:
         ASSERT_TRUE(makePatternFolder());
         writeBytes(patternPath(name), bytes);
     }
-    bool saveWindowOpen() { return savePatternSlot().loaded(); }
-    bool openWindowOpen() { return openPatternSlot().loaded(); }
+    bool saveWindowOpen() { return saveSlot().loaded(); }
+    bool openWindowOpen() { return openSlot().loaded(); }
     void expectMessage(const QString& prompt) {
         ASSERT_FALSE(dialogs.messages.empty());
         EXPECT_EQ(dialogs.messages.back().prompt, prompt);
@@ -66,9 +72,9 @@ TEST_F(PatternFilesTest, SavingTheStartPatternWritesOneQuotedTALine) {
     EXPECT_EQ(bytes, QByteArray("\"T\"\r\n").repeated(144));
     EXPECT_TRUE(dialogs.messages.empty());
 
-    prog->toolboxCommands.cellMouseUp(0, LeftButton);
+    cellMouseUp(0, LeftButton);
     toolbox().firstSwatch.setBackColor(rgb(255, 0, 0));
-    prog->toolboxCommands.cellMouseUp(0, LeftButton);
+    cellMouseUp(0, LeftButton);
     save("red.pat");
     EXPECT_TRUE(readAll(patternPath("red.pat")).startsWith("\"255\"\r\n\"T\"\r\n"));
 }
@@ -151,7 +157,7 @@ TEST_F(PatternFilesTest, RefusedNamesWriteNothingAndKeepTheWindowOpen) {
         expectMessage("Error: cannot write " + name);
         EXPECT_EQ(dialogs.messages.size(), 1u);  // no overwrite question
         EXPECT_TRUE(saveWindowOpen());
-        savePatternSlot().unload();
+        saveSlot().unload();
     }
     EXPECT_EQ(readAll(outside), "mine");
     EXPECT_FALSE(QFileInfo::exists(dataHome.path() + "/Kelvora/escape"));
@@ -221,7 +227,7 @@ TEST_F(PatternFilesTest, OpenReadsWhatAFileHolds) {
 
 TEST_F(PatternFilesTest, AFileWithNoEntryChangesNothing) {
     setCells(numberedPattern());
-    toolbox().patternCells[0].setBackColor(0x00FF00);
+    controls().cells[0].setBackColor(0x00FF00);
     for (const char* name : {"empty", "blank"}) {
         SCOPED_TRACE(name);
         plant(name, name == std::string("empty") ? "" : "  \r\n\r\n");

@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 
 #include "app/ToolboxWindow.h"
+#include "patterneditor/PatternControls.h"
+#include "patterneditor/PatternEditor.h"
 #include "patterneditor/PatternFiles.h"
 #include "patterneditor/PatternModel.h"
 #include "support/TestProgram.h"
@@ -36,11 +38,15 @@ protected:
     }
 
     ToolboxWindow& toolbox() { return prog->toolboxWindow(); }
-    const QString& cell(int k) { return prog->PatternCells[k]; }
-    Color box(int k) { return toolbox().patternCells[k].backColor(); }
+    PatternEditor& editor() { return *prog->patternEditor; }
+    PatternControls& controls() { return prog->toolbox().controls<PatternControls>(); }
+    const QString& cell(int k) { return editor().PatternCells[k]; }
+    Color box(int k) { return controls().cells[k].backColor(); }
     void setCells(const PatternTexts& cells) {
-        for (int k = 0; k < PatternSize; ++k) prog->PatternCells[k] = cells[k];
+        for (int k = 0; k < PatternSize; ++k) editor().PatternCells[k] = cells[k];
     }
+    // A mouse button released over cell k.
+    void cellMouseUp(int k, int button) { controls().cellViews[k]->MouseUp.raise(button, 0, 0, 0); }
     PatternTexts cells() {
         PatternTexts result;
         for (int k = 0; k < PatternSize; ++k) result[k] = cell(k);

@@ -57,8 +57,8 @@ TEST_F(PatternEditorTest, TextThatIsNoColorMovesButItsNewBoxKeepsItsColor) {
     pattern[0] = "bad";
     pattern[1] = "";
     setCells(pattern);
-    toolbox().patternCells[11].setBackColor(0x00FF00);
-    toolbox().patternCells[10].setBackColor(0x0000FF);
+    controls().cells[11].setBackColor(0x00FF00);
+    controls().cells[10].setBackColor(0x0000FF);
     click(98);  // "Mirror H": cell 0 to 11, cell 1 to 10
     EXPECT_EQ(cell(11), "bad");
     EXPECT_EQ(cell(10), "");
@@ -88,7 +88,7 @@ TEST_F(PatternEditorTest, EachTintShadesTheColoredCellsOnly) {
     for (const TintCase& t : tints) {
         SCOPED_TRACE(t.button);
         setCells(pattern);
-        for (int k = 4; k < 7; ++k) toolbox().patternCells[k].setBackColor(0x010203);
+        for (int k = 4; k < 7; ++k) controls().cells[k].setBackColor(0x010203);
         click(t.button);
         for (int i = 0; i < 4; ++i) {
             EXPECT_EQ(cell(i), QString::number(t.tint(colors[i].second))) << i;

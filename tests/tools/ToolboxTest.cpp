@@ -2,6 +2,7 @@
 #include <set>
 
 #include "CanvasFixture.h"
+#include "merge/MergeControls.h"
 #include "program/MakeProgram.h"
 #include "tools/TextEditWindow.h"
 #include "tools/ToolPictures.h"
@@ -92,7 +93,7 @@ TEST_F(Toolbox, EveryNumberHasOneButtonAndOnlyTheDesignsHiddenOnesAreHidden) {
     EXPECT_EQ(distinct.size(), 101u);
     EXPECT_FALSE(toolbox().swapHolder.visible());
     EXPECT_FALSE(toolbox().spareBox.visible());
-    EXPECT_FALSE(toolbox().mergeHolder->isVisibleTo(&toolbox()));
+    EXPECT_FALSE(prog->toolbox().controls<MergeControls>().mergeHolder->isVisibleTo(&toolbox()));
 }
 
 TEST_F(Toolbox, ToolButtonsSelectTheirToolsAndNothingElse) {
@@ -150,7 +151,7 @@ TEST_F(Toolbox, VisibleButtonsHaveTheirHandlersOnceTheirSubsystemHasLanded) {
         EXPECT_FALSE(ToolButtons.contains(number));
         // The button finds its command when it is clicked, so a stand-in shows that the click reaches it.
         int clicks = 0;
-        prog->toolboxCommands.add(number, [&] { ++clicks; });
+        prog->toolboxCommands.add(number, [&](CommandSite&) { ++clicks; });
         toolbox().buttons[number]->click();
         EXPECT_EQ(clicks, 1);
     }
@@ -163,7 +164,7 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     prog.reset();
     prog = std::make_unique<Program>(dialogs);
     int first = 0, second = 0;
-    prog->toolboxCommands.add(26, [&] { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
+    prog->toolboxCommands.add(26, [&](CommandSite&) { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
     ToolboxWindow& box = prog->toolboxWindow();
     EXPECT_EQ(shownPicture(*box.buttons[26]), plainPicture(qRgb(200, 0, 0)));
     EXPECT_EQ(shownPicture(*box.buttons[29]), placeholderButtonPicture());
@@ -171,7 +172,7 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     box.buttons[26]->click();
     box.buttons[29]->click();
     EXPECT_EQ(first, 1);
-    prog->toolboxCommands.add(26, [&] { ++second; });
+    prog->toolboxCommands.add(26, [&](CommandSite&) { ++second; });
     box.buttons[26]->click();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);

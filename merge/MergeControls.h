@@ -1,0 +1,28 @@
+#pragma once
+// The merge picture's box on the Toolbox: the picture shown inside it, and kept out of sight by its
+// holder.
+#include <memory>
+
+#include "app/ToolboxControls.h"
+#include "platform/raster/PictureBox.h"
+#include "platform/widgets/Controls.h"
+#include "platform/widgets/PictureBoxView.h"
+
+namespace kv {
+
+class MergeControls : public ToolboxControls {
+public:
+    explicit MergeControls(QWidget& toolbox);
+
+    PictureBox mergeBox;
+    PictureBoxView* mergeBoxView;
+    ImageBox* mergePicture;
+    ImageBox* mergeHolder;
+};
+
+class ToolboxCommands;
+
+// Builds the merge box on every Toolbox window.
+void registerMergeControls(ToolboxCommands& commands);
+
+}  // namespace kv
