@@ -24,7 +24,10 @@ class ToolboxCommands {
 public:
     explicit ToolboxCommands(CommandSite& site) : site_(site) {}
 
+    // A button has one command: a second registration of its number is a wiring fault, refused
+    // with std::logic_error. A stand-in takes a registered button's place through replace alone.
     void add(int button, CommandClick click, std::function<QImage()> picture = {});
+    void replace(int button, CommandClick click, std::function<QImage()> picture = {});
     const ToolboxCommand* find(int button) const;
     const std::map<int, ToolboxCommand>& all() const { return commands_; }
     // Runs button `button`'s command on the site; a number without one does nothing.

@@ -151,7 +151,7 @@ TEST_F(Toolbox, VisibleButtonsHaveTheirHandlersOnceTheirSubsystemHasLanded) {
         EXPECT_FALSE(ToolButtons.contains(number));
         // The button finds its command when it is clicked, so a stand-in shows that the click reaches it.
         int clicks = 0;
-        prog->toolboxCommands.add(number, [&](CommandSite&) { ++clicks; });
+        prog->toolboxCommands.replace(number, [&](CommandSite&) { ++clicks; });
         toolbox().buttons[number]->click();
         EXPECT_EQ(clicks, 1);
     }
@@ -172,7 +172,7 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     box.buttons[26]->click();
     box.buttons[29]->click();
     EXPECT_EQ(first, 1);
-    prog->toolboxCommands.add(26, [&](CommandSite&) { ++second; });
+    prog->toolboxCommands.replace(26, [&](CommandSite&) { ++second; });
     box.buttons[26]->click();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
