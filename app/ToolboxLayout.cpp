@@ -1,5 +1,7 @@
 #include "app/ToolboxLayout.h"
 
+#include "app/ToolboxButtons.h"
+
 #include <algorithm>
 #include <array>
 
@@ -27,55 +29,106 @@ std::vector<ToolboxButtonPlace> buildPlaces() {
     const char* pixels = "Draw pixels on the current foreground color";
     addGrid(places, {{1200, 1560, 1920},
                      {360, 720, 1080, 1440, 1800},
-                     {{{1, "Draw"}, {56, "Multi polyline"}, {2, "Point"}},
-                      {{13, "Getcolor"}, {4, "Line"}, {53, "Zoom"}},
-                      {{5, "Circle"}, {6, "Filled circle"}, {16, "Text"}},
-                      {{7, "Rectangle"}, {8, "Filled rectangle"}, {22, "Spray"}},
-                      {{70, "Rectangle"}, {71, "Filled rectangle"}, {81, "Draw "}}}});
+                     {{{Draw, "Draw"}, {MultiPolyline, "Multi polyline"}, {Point, "Point"}},
+                      {{GetColor, "Getcolor"}, {Line, "Line"}, {Zoom, "Zoom"}},
+                      {{Circle, "Circle"}, {FilledCircle, "Filled circle"}, {Text, "Text"}},
+                      {{Rectangle, "Rectangle"}, {FilledRectangle, "Filled rectangle"}, {Spray, "Spray"}},
+                      {{HiddenRectangle, "Rectangle"},
+                       {HiddenFilledRectangle, "Filled rectangle"},
+                       {GradientBrush, "Draw "}}}});
     addGrid(places, {{2520, 2880, 3360, 3720, 4200, 4560, 5040, 5400, 6000, 6360},
                      {360, 720, 1080, 1440, 1800},
-                     {{{9, "Gradient background H"}, {10, "Gradient background V"}, {26, ""}, {29, ""}, {38, ""},
-                       {37, ""}, {41, "Increase blue"}, {42, "Decrease blue"}, {40, ""}, {55, pixels}},
-                      {{18, "Gradient background "}, {19, ""}, {28, ""}, {27, ""}, {35, ""}, {36, ""},
-                       {43, "Increase green"}, {44, "Decrease green"}, {3, ""}, {32, ""}},
-                      {{11, ""}, {12, ""}, {30, ""}, {31, ""}, {49, ""}, {50, ""}, {45, "Increase red"},
-                       {46, "Decrease red"}, {95, "Convert image blue"}, {94, "Convert image red"}},
-                      {{24, ""}, {25, ""}, {23, ""}, {17, ""}, {51, ""}, {52, ""}, {47, "Increase yellow"},
-                       {48, "Decrease yellow"}, {93, "Convert image green"}, {92, "Convert image yellow"}},
-                      {{15, ""}, {14, ""}, {33, ""}, {34, ""}, {82, pixels}, {83, pixels}, {21, "Increase white"},
-                       {20, "Decrease white"}, {91, "Convert image gray"}, {90, "Convert image purple"}}}});
+                     {{{GradientBackgroundH, "Gradient background H"},
+                       {GradientBackgroundV, "Gradient background V"},
+                       {ConcentricDiamonds, ""},
+                       {DiamondsWithCornerRays, ""},
+                       {VerticalStripesOverPicture, ""},
+                       {HorizontalStripesOverPicture, ""},
+                       {IncreaseBlue, "Increase blue"},
+                       {DecreaseBlue, "Decrease blue"},
+                       {RandomDots, ""},
+                       {DotMosaic, pixels}},
+                      {{TopLeftFan, "Gradient background "},
+                       {TopRightFan, ""},
+                       {EightRays, ""},
+                       {TwelveRays, ""},
+                       {BottomRightDiagonalsOverPicture, ""},
+                       {TopRightDiagonalsOverPicture, ""},
+                       {IncreaseGreen, "Increase green"},
+                       {DecreaseGreen, "Decrease green"},
+                       {SecondColorFill, ""},
+                       {StringArt, ""}},
+                      {{MirroredVerticalBands, ""},
+                       {MirroredHorizontalBands, ""},
+                       {Checkerboard, ""},
+                       {CheckerboardWithDiscs, ""},
+                       {OneColorCheckerboard, ""},
+                       {PolkaDots, ""},
+                       {IncreaseRed, "Increase red"},
+                       {DecreaseRed, "Decrease red"},
+                       {ConvertImageBlue, "Convert image blue"},
+                       {ConvertImageRed, "Convert image red"}},
+                      {{TopLeftAndBottomRightFans, ""},
+                       {TopRightAndBottomLeftFans, ""},
+                       {VerticalStripes, ""},
+                       {HorizontalStripes, ""},
+                       {PhasedSunburst, ""},
+                       {RandomSpecks, ""},
+                       {IncreaseYellow, "Increase yellow"},
+                       {DecreaseYellow, "Decrease yellow"},
+                       {ConvertImageGreen, "Convert image green"},
+                       {ConvertImageYellow, "Convert image yellow"}},
+                      {{ConcentricSquares, ""},
+                       {ConcentricCircles, ""},
+                       {BottomRightDiagonalStripes, ""},
+                       {TopRightDiagonalStripes, ""},
+                       {HorizontalBandedGradient, pixels},
+                       {VerticalBandedGradient, pixels},
+                       {IncreaseWhite, "Increase white"},
+                       {DecreaseWhite, "Decrease white"},
+                       {ConvertImageGray, "Convert image gray"},
+                       {ConvertImagePurple, "Convert image purple"}}}});
     addGrid(places, {{7200, 7560},
                      {360, 720, 1080, 1440},
-                     {{{64, "Rotate left 90°"}, {65, "Rotate right 90°"}},
-                      {{60, "Rotate left 180°"}, {62, "Rotate right 180°"}},
-                      {{63, "Mirror V"}, {61, "Mirror H"}},
-                      {{0, ""}, {80, "Rotate right 180°"}}}});
+                     {{{RotateLeft90, "Rotate left 90°"}, {RotateRight90, "Rotate right 90°"}},
+                      {{RotateLeft180, "Rotate left 180°"}, {RotateRight180, "Rotate right 180°"}},
+                      {{MirrorV, "Mirror V"}, {MirrorH, "Mirror H"}},
+                      {{0, ""}, {HiddenRotateRight180, "Rotate right 180°"}}}});
     // The merge picture's buttons: a column at the left, a row under the picture.
     addGrid(places, {{120},
                      {2400, 2880, 3240},
-                     {{{59, "Open image to merge"}},
-                      {{58, "Merge images into eachother"}},
-                      {{66, "Merge images into eachother"}}}});
+                     {{{OpenImageToMerge, "Open image to merge"}},
+                      {{MergeImagesBlended, "Merge images into eachother"}},
+                      {{MergeImagesAlternating, "Merge images into eachother"}}}});
     addGrid(places, {{600, 960, 1320, 1680, 2040, 2400},
                      {5400},
-                     {{{84, "Merge image blue"}, {88, "Merge image red"}, {89, "Merge image green"},
-                       {87, "Merge image yellow"}, {85, "Merge image gray"}, {86, "Merge image purple"}}}});
+                     {{{MergeImageBlue, "Merge image blue"},
+                       {MergeImageRed, "Merge image red"},
+                       {MergeImageGreen, "Merge image green"},
+                       {MergeImageYellow, "Merge image yellow"},
+                       {MergeImageGray, "Merge image gray"},
+                       {MergeImagePurple, "Merge image purple"}}}});
     // The pattern editor's buttons: two columns right of the cells, a row under them.
     addGrid(places, {{6840, 7200},
                      {2400, 2760, 3720, 4200, 4560, 4920},
-                     {{{67, "Draw pattern"}, {57, "Merge by pixels"}},
-                      {{68, "Merge pattern into image"}, {69, ""}},
-                      {{72, ""}, {73, ""}},
-                      {{96, "Rotate left 90°"}, {97, "Rotate right 90°"}},
-                      {{101, "Rotate left 180°"}, {100, "Rotate right 180°"}},
-                      {{99, "Mirror V"}, {98, "Mirror H"}}}});
+                     {{{DrawPattern, "Draw pattern"}, {MergeByPixels, "Merge by pixels"}},
+                      {{MergePatternIntoImage, "Merge pattern into image"}, {FillPattern, ""}},
+                      {{OpenPattern, ""}, {SavePattern, ""}},
+                      {{PatternRotateLeft90, "Rotate left 90°"}, {PatternRotateRight90, "Rotate right 90°"}},
+                      {{PatternRotateLeft180, "Rotate left 180°"}, {PatternRotateRight180, "Rotate right 180°"}},
+                      {{PatternMirrorV, "Mirror V"}, {PatternMirrorH, "Mirror H"}}}});
     addGrid(places, {{3840, 4200, 4560, 4920, 5280, 5640},
                      {5400},
-                     {{{74, ""}, {76, ""}, {75, ""}, {77, ""}, {79, ""}, {78, ""}}}});
-    places.push_back({54, 6840, 1920, QStringLiteral("Blur")});
-    places.push_back({39, 7680, 5280, QString()});
+                     {{{TintPatternBlue, ""},
+                       {TintPatternRed, ""},
+                       {TintPatternGreen, ""},
+                       {TintPatternYellow, ""},
+                       {TintPatternGray, ""},
+                       {TintPatternPurple, ""}}}});
+    places.push_back({Blur, 6840, 1920, QStringLiteral("Blur")});
+    places.push_back({Shrink, 7680, 5280, QString()});
     // The design keeps these out of sight, so they can never be clicked.
-    constexpr std::array Hidden{70, 71, 80, 54, 39};
+    constexpr std::array Hidden{HiddenRectangle, HiddenFilledRectangle, HiddenRotateRight180, Blur, Shrink};
     for (auto& place : places) place.hidden = std::ranges::find(Hidden, place.number) != Hidden.end();
     return places;
 }

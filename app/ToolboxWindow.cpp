@@ -1,6 +1,7 @@
 #include "app/ToolboxWindow.h"
 
 #include "program/Program.h"
+#include "app/ToolboxButtons.h"
 #include "app/ToolboxLayout.h"
 #include "tools/ToolPictures.h"
 #include "tools/ToolTable.h"
@@ -11,8 +12,6 @@ namespace kv {
 namespace {
 
 constexpr Color LightGrey = rgb(224, 224, 224);
-// A hidden button with the "Filled rectangle" picture that does nothing.
-constexpr int HiddenFilledRectangleTwin = 71;
 
 PictureBoxView* placeBox(QWidget* parent, PictureBox& box, double left, double top, double width, double height) {
     box.setLeft(left);
@@ -109,7 +108,7 @@ void ToolboxWindow::buildButtons() {
 }
 
 void ToolboxWindow::wireButton(CommandButton& button, int number) {
-    if (number == 39) {
+    if (number == Shrink) {
         // The one button drawn with a caption and no picture.
         button.setCaption(QStringLiteral("Command39"));
     } else {
@@ -117,7 +116,7 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
         QImage picture;
         if (const ToolRow* tool = toolForButton(number)) {
             picture = toolPicture(tool->picture);
-        } else if (number == HiddenFilledRectangleTwin) {
+        } else if (number == HiddenFilledRectangle) {
             picture = toolPicture(paintFilledRectangle);
         } else {
             picture = registered && registered->picture ? registered->picture() : placeholderButtonPicture();
@@ -126,7 +125,7 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
     }
     if (const ToolRow* tool = toolForButton(number)) {
         button.Click = [this, tool] { chooseTool(*tool); };
-    } else if (number != HiddenFilledRectangleTwin) {
+    } else if (number != HiddenFilledRectangle) {
         // Looked up at click time: the table holds the handler of the command's own subsystem.
         button.Click = [number] { program().toolboxCommands.click(number); };
     }

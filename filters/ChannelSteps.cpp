@@ -4,6 +4,7 @@
 
 #include "app/CommandFrame.h"
 #include "app/PixelPass.h"
+#include "app/ToolboxButtons.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
 
@@ -39,16 +40,16 @@ constexpr StepRule yellowRule(int button, int step) {
 constexpr StepRule whiteRule(int button, int step) { return {button, step, 1, {{{AllThree, AllThree}}}}; }
 
 constexpr std::array<StepRule, 10> rules{{
-    channelRule(41, +Step, Blue),
-    channelRule(42, -Step, Blue),
-    channelRule(43, +Step, Green),
-    channelRule(44, -Step, Green),
-    channelRule(45, +Step, Red),
-    channelRule(46, -Step, Red),
-    yellowRule(47, +Step),
-    yellowRule(48, -Step),
-    whiteRule(21, +Step),
-    whiteRule(20, -Step),
+    channelRule(IncreaseBlue, +Step, Blue),
+    channelRule(DecreaseBlue, -Step, Blue),
+    channelRule(IncreaseGreen, +Step, Green),
+    channelRule(DecreaseGreen, -Step, Green),
+    channelRule(IncreaseRed, +Step, Red),
+    channelRule(DecreaseRed, -Step, Red),
+    yellowRule(IncreaseYellow, +Step),
+    yellowRule(DecreaseYellow, -Step),
+    whiteRule(IncreaseWhite, +Step),
+    whiteRule(DecreaseWhite, -Step),
 }};
 
 bool canStep(int channel, int step) { return step > 0 ? channel + step < 255 : channel + step > 0; }

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "app/CommandFrame.h"
+#include "app/ToolboxButtons.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
 
@@ -76,8 +77,8 @@ void blur(FigureContext& context) {
 }  // namespace
 
 void registerDotsAndBlur(ToolboxCommands& commands) {
-    registerTileCommand(commands, 55, {enlargeDots, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
-    registerTileCommand(commands, 54, {blur, Snapshot::None, CloseCopy::FromScratch}, samplePicture());
+    registerTileCommand(commands, DotMosaic, {enlargeDots, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
+    registerTileCommand(commands, Blur, {blur, Snapshot::None, CloseCopy::FromScratch}, samplePicture());
 }
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include "app/ColorSplit.h"
 #include "app/CommandFrame.h"
 #include "app/PixelPass.h"
+#include "app/ToolboxButtons.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
 
@@ -17,12 +18,12 @@ struct Conversion {
 };
 
 constexpr std::array<Conversion, 6> conversions{{
-    {90, Tint::Purple},
-    {91, Tint::Gray},
-    {92, Tint::Yellow},
-    {93, Tint::Green},
-    {94, Tint::Red},
-    {95, Tint::Blue},
+    {ConvertImagePurple, Tint::Purple},
+    {ConvertImageGray, Tint::Gray},
+    {ConvertImageYellow, Tint::Yellow},
+    {ConvertImageGreen, Tint::Green},
+    {ConvertImageRed, Tint::Red},
+    {ConvertImageBlue, Tint::Blue},
 }};
 
 // The grey level depends on the channel sum alone, so the tint of every sum is looked up.

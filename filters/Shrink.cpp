@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/CommandFrame.h"
+#include "app/ToolboxButtons.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
 #include "platform/widgets/WinApi.h"
@@ -50,7 +51,7 @@ void shrinkByThree(FigureContext& context) {
 }  // namespace
 
 void registerShrink(ToolboxCommands& commands) {
-    registerTileCommand(commands, 39, {shrinkByThree, Snapshot::None, CloseCopy::FromMaster}, samplePicture());
+    registerTileCommand(commands, Shrink, {shrinkByThree, Snapshot::None, CloseCopy::FromMaster}, samplePicture());
 }
 
 }  // namespace kv

@@ -1,6 +1,7 @@
 #include "filters/Turns.h"
 
 #include "app/CommandFrame.h"
+#include "app/ToolboxButtons.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
 
@@ -77,12 +78,12 @@ void registerTurn(ToolboxCommands& commands, int button, Figure figure) {
 }  // namespace
 
 void registerTurns(ToolboxCommands& commands) {
-    registerTurn(commands, 64, rotateLeft90);
-    registerTurn(commands, 65, rotateRight90);
-    registerTurn(commands, 60, rotateLeft180);
-    registerTurn(commands, 62, rotateRight180);
-    registerTurn(commands, 63, mirrorV);
-    registerTurn(commands, 61, mirrorH);
+    registerTurn(commands, RotateLeft90, rotateLeft90);
+    registerTurn(commands, RotateRight90, rotateRight90);
+    registerTurn(commands, RotateLeft180, rotateLeft180);
+    registerTurn(commands, RotateRight180, rotateRight180);
+    registerTurn(commands, MirrorV, mirrorV);
+    registerTurn(commands, MirrorH, mirrorH);
 }
 
 }  // namespace kv

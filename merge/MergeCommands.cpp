@@ -6,6 +6,7 @@
 #include "app/ColorSplit.h"
 #include "app/CommandFrame.h"
 #include "app/CommandSite.h"
+#include "app/ToolboxButtons.h"
 #include "app/ToolboxCommands.h"
 #include "merge/BlendColors.h"
 #include "merge/MergePass.h"
@@ -25,14 +26,14 @@ struct MergeButton {
 };
 
 constexpr std::array<MergeButton, 8> mergeButtons{{
-    {58, MergeKind::Blend},
-    {66, MergeKind::Alternate},
-    {84, MergeKind::Tinted, Tint::Blue},
-    {88, MergeKind::Tinted, Tint::Red},
-    {89, MergeKind::Tinted, Tint::Green},
-    {87, MergeKind::Tinted, Tint::Yellow},
-    {85, MergeKind::Tinted, Tint::Gray},
-    {86, MergeKind::Tinted, Tint::Purple},
+    {MergeImagesBlended, MergeKind::Blend},
+    {MergeImagesAlternating, MergeKind::Alternate},
+    {MergeImageBlue, MergeKind::Tinted, Tint::Blue},
+    {MergeImageRed, MergeKind::Tinted, Tint::Red},
+    {MergeImageGreen, MergeKind::Tinted, Tint::Green},
+    {MergeImageYellow, MergeKind::Tinted, Tint::Yellow},
+    {MergeImageGray, MergeKind::Tinted, Tint::Gray},
+    {MergeImagePurple, MergeKind::Tinted, Tint::Purple},
 }};
 
 // The alternating merge takes the merge picture's colour while `alternation` is 0 and the tile's
@@ -108,7 +109,7 @@ QImage openButtonPicture() {
 }  // namespace
 
 void registerMergeCommands(ToolboxCommands& commands) {
-    commands.add(59, OpenMergePicture, openButtonPicture);
+    commands.add(OpenImageToMerge, OpenMergePicture, openButtonPicture);
     auto alternation = std::make_shared<int>(0);
     for (const MergeButton& b : mergeButtons)
         commands.add(

@@ -1,6 +1,7 @@
 #include "patterneditor/PatternEditorCommands.h"
 
 #include "app/CommandSite.h"
+#include "app/ToolboxButtons.h"
 #include "app/ToolboxCommands.h"
 #include "patterneditor/OpenPatternWindow.h"
 #include "patterneditor/PatternEditor.h"
@@ -20,8 +21,12 @@ struct TurnButton {
 };
 
 constexpr TurnButton turnButtons[] = {
-    {96, PatternTurn::Left90}, {97, PatternTurn::Right90}, {101, PatternTurn::Half},
-    {100, PatternTurn::Half},  {99, PatternTurn::MirrorV}, {98, PatternTurn::MirrorH},
+    {PatternRotateLeft90, PatternTurn::Left90},
+    {PatternRotateRight90, PatternTurn::Right90},
+    {PatternRotateLeft180, PatternTurn::Half},
+    {PatternRotateRight180, PatternTurn::Half},
+    {PatternMirrorV, PatternTurn::MirrorV},
+    {PatternMirrorH, PatternTurn::MirrorH},
 };
 
 struct TintButton {
@@ -30,7 +35,8 @@ struct TintButton {
 };
 
 constexpr TintButton tintButtons[] = {
-    {74, Tint::Blue}, {76, Tint::Red}, {75, Tint::Green}, {77, Tint::Yellow}, {79, Tint::Gray}, {78, Tint::Purple},
+    {TintPatternBlue, Tint::Blue},     {TintPatternRed, Tint::Red},   {TintPatternGreen, Tint::Green},
+    {TintPatternYellow, Tint::Yellow}, {TintPatternGray, Tint::Gray}, {TintPatternPurple, Tint::Purple},
 };
 
 struct TilingButton {
@@ -39,9 +45,9 @@ struct TilingButton {
 };
 
 constexpr TilingButton tilingButtons[] = {
-    {67, PatternLay::Draw},
-    {68, PatternLay::Merge},
-    {57, PatternLay::ByPixels},
+    {DrawPattern, PatternLay::Draw},
+    {MergePatternIntoImage, PatternLay::Merge},
+    {MergeByPixels, PatternLay::ByPixels},
 };
 
 }  // namespace
@@ -62,7 +68,7 @@ std::unique_ptr<AnyFormSlot> makeSavePatternSlot(CommandSite& site, PatternEdito
 
 void registerPatternEditorCommands(ToolboxCommands& commands, PatternEditor& editor, AnyFormSlot& openWindow,
                                    AnyFormSlot& saveWindow) {
-    commands.add(69, [&editor](CommandSite& site) { fillPattern(editor, site.toolbox()); }, [] {
+    commands.add(FillPattern, [&editor](CommandSite& site) { fillPattern(editor, site.toolbox()); }, [] {
         PatternTexts cells;
         cells.fill(QString::number(PictureSecond));
         return patternPicture(cells);
@@ -88,9 +94,9 @@ void registerPatternEditorCommands(ToolboxCommands& commands, PatternEditor& edi
             [tint = b.tint] { return patternPicture(tinted(samplePattern(), tint)); });
 
     commands.add(
-        72, [&openWindow](CommandSite& site) { site.show(openWindow); }, openPatternPicture);
+        OpenPattern, [&openWindow](CommandSite& site) { site.show(openWindow); }, openPatternPicture);
     commands.add(
-        73, [&saveWindow](CommandSite& site) { site.show(saveWindow); }, savePatternPicture);
+        SavePattern, [&saveWindow](CommandSite& site) { site.show(saveWindow); }, savePatternPicture);
 
     for (const TilingButton& b : tilingButtons) {
         const TileCommand onTile = patternTilingCommand(b.lay, [&editor] { return currentPattern(editor); });

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ToolboxButtons.h"
 #include "tools/ZoomView.h"
 #include "platform/raster/PictureBox.h"
 
@@ -12,23 +13,25 @@ namespace {
 using enum OptionsLayout;
 
 const std::array<ToolRow, 16> Tools{{
-    {ToolDraw, 1, FreehandStroke, FreehandStroke, 10, KeepFillStyle, true, PenWidth, paintFreehand},
-    {ToolPoint, 2, PointDot, nullptr, 0, KeepFillStyle, true, PenWidth, paintPoint},
-    {ToolLine, 4, LinePress, LineBandMove, 0, KeepFillStyle, true, PenWidth, paintLine},
+    {ToolDraw, Draw, FreehandStroke, FreehandStroke, 10, KeepFillStyle, true, PenWidth, paintFreehand},
+    {ToolPoint, Point, PointDot, nullptr, 0, KeepFillStyle, true, PenWidth, paintPoint},
+    {ToolLine, Line, LinePress, LineBandMove, 0, KeepFillStyle, true, PenWidth, paintLine},
     {ToolFillTile, 0, nullptr, nullptr, 0, KeepFillStyle, false, None, nullptr},
-    {ToolCircle, 5, CirclePress, CircleBandMove, 0, FillTransparent, true, PenWidth, paintCircle},
-    {ToolFilledCircle, 6, CirclePress, CircleBandMove, 0, FillSolid, true, PenWidth, paintFilledCircle},
-    {ToolRectangle, 7, RectanglePress, RectangleBandMove, 0, FillTransparent, true, PenWidth, paintRectangle},
-    {ToolFilledRectangle, 8, FilledRectanglePress, RectangleBandMove, 0, KeepFillStyle, true, PenWidth, paintFilledRectangle},
-    {ToolGetColor, 13, PickTileColorOnPress, PickTileColorOnMove, 0, KeepFillStyle, true, None, paintColorPick},
-    {ToolText, 16, TextPress, TextMove, 0, KeepFillStyle, true, None, paintText},
-    {ToolSpray, 22, SprayDots, SprayDots, 0, KeepFillStyle, true, Spray, paintSpray},
-    {ToolZoom, 53, ZoomPress, nullptr, 0, KeepFillStyle, true, PenWidth, paintZoom},
-    {ToolMultiPolyline, 56, MultiPolylineStroke, MultiPolylineStroke, 1, KeepFillStyle, true, Polyline,
+    {ToolCircle, Circle, CirclePress, CircleBandMove, 0, FillTransparent, true, PenWidth, paintCircle},
+    {ToolFilledCircle, FilledCircle, CirclePress, CircleBandMove, 0, FillSolid, true, PenWidth, paintFilledCircle},
+    {ToolRectangle, Rectangle, RectanglePress, RectangleBandMove, 0, FillTransparent, true, PenWidth, paintRectangle},
+    {ToolFilledRectangle, FilledRectangle, FilledRectanglePress, RectangleBandMove, 0, KeepFillStyle, true, PenWidth,
+     paintFilledRectangle},
+    {ToolGetColor, GetColor, PickTileColorOnPress, PickTileColorOnMove, 0, KeepFillStyle, true, None, paintColorPick},
+    {ToolText, Text, TextPress, TextMove, 0, KeepFillStyle, true, None, paintText},
+    {ToolSpray, ToolboxButton::Spray, SprayDots, SprayDots, 0, KeepFillStyle, true, Spray, paintSpray},
+    {ToolZoom, Zoom, ZoomPress, nullptr, 0, KeepFillStyle, true, PenWidth, paintZoom},
+    {ToolMultiPolyline, MultiPolyline, MultiPolylineStroke, MultiPolylineStroke, 1, KeepFillStyle, true, Polyline,
      paintMultiPolyline},
-    {ToolCircleKeepFill, 70, CirclePress, CircleKeepFillBandMove, 0, KeepFillStyle, false, None, paintRectangle},
+    {ToolCircleKeepFill, HiddenRectangle, CirclePress, CircleKeepFillBandMove, 0, KeepFillStyle, false, None,
+     paintRectangle},
     {ToolCircleSpare, 0, CirclePress, CircleKeepFillBandMove, 0, KeepFillStyle, false, None, nullptr},
-    {ToolGradientBrush, 81, GradientBrushStroke, GradientBrushStroke, 0, KeepFillStyle, false, None,
+    {ToolGradientBrush, GradientBrush, GradientBrushStroke, GradientBrushStroke, 0, KeepFillStyle, false, None,
      paintGradientBrush},
 }};
 

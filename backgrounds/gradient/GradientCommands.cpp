@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ToolboxButtons.h"
 #include "backgrounds/gradient/BandedGradient.h"
 #include "backgrounds/gradient/GradientFigures.h"
 #include "app/ToolboxCommands.h"
@@ -18,25 +19,25 @@ struct GradientButton {
 // The bands leave their loop once the next band would start past the tile; the other figures run
 // every pass, also those wholly outside the tile, since each pass moves the colour on.
 const std::array<GradientButton, 15> gradientButtons{{
-    {10, {.pen = 1, .band = BandForm::ScaleHeight, .passes = hundredPasses, .exit = EarlyExit::PastScaleHeight,
-          .figure = horizontalBand}},
-    {9, {.pen = 1, .band = BandForm::ScaleHeightLessFive, .passes = hundredPasses,
-         .exit = EarlyExit::PastScaleWidth, .figure = verticalBand}},
-    {11, {.pen = 1, .band = BandForm::ScaleHeight, .passes = fiftyPasses, .exit = EarlyExit::PastScaleWidth,
-          .figure = mirroredVerticalBands}},
-    {12, {.pen = 1, .band = BandForm::ScaleHeight, .passes = fiftyPasses, .exit = EarlyExit::PastScaleHeight,
-          .figure = mirroredHorizontalBands}},
-    {18, DiagonalWalk(topLeftDiagonal)},
-    {19, DiagonalWalk(topRightDiagonal)},
-    {24, DiagonalWalk(topLeftAndBottomRightDiagonals)},
-    {25, DiagonalWalk(topRightAndBottomLeftDiagonals)},
-    {14, {.pen = 1, .passPen = 3, .passes = tileWidthInTwips, .figure = centredCircle}},
-    {15, {.pen = 1, .passPen = 3, .passes = tileWidthInTwips, .figure = centredSquare}},
-    {26, {.pen = 1, .passPen = 3, .passes = hundredPasses, .figure = diamond}},
-    {27, {.pen = 1, .passPen = 3, .passes = fiftyPasses, .figure = twelveRays}},
-    {28, {.pen = 1, .passPen = 3, .passes = fiftyPasses, .figure = eightEdgeRays}},
-    {29, {.pen = 1, .passPen = 3, .passes = hundredPasses, .figure = diamondWithCornerRays}},
-    {51, {.pen = 1, .passPen = 1, .passes = fiftyPasses, .drawEvery = 4, .figure = SunburstFan}},
+    {GradientBackgroundV, {.pen = 1, .band = BandForm::ScaleHeight, .passes = hundredPasses,
+                           .exit = EarlyExit::PastScaleHeight, .figure = horizontalBand}},
+    {GradientBackgroundH, {.pen = 1, .band = BandForm::ScaleHeightLessFive, .passes = hundredPasses,
+                           .exit = EarlyExit::PastScaleWidth, .figure = verticalBand}},
+    {MirroredVerticalBands, {.pen = 1, .band = BandForm::ScaleHeight, .passes = fiftyPasses,
+                             .exit = EarlyExit::PastScaleWidth, .figure = mirroredVerticalBands}},
+    {MirroredHorizontalBands, {.pen = 1, .band = BandForm::ScaleHeight, .passes = fiftyPasses,
+                               .exit = EarlyExit::PastScaleHeight, .figure = mirroredHorizontalBands}},
+    {TopLeftFan, DiagonalWalk(topLeftDiagonal)},
+    {TopRightFan, DiagonalWalk(topRightDiagonal)},
+    {TopLeftAndBottomRightFans, DiagonalWalk(topLeftAndBottomRightDiagonals)},
+    {TopRightAndBottomLeftFans, DiagonalWalk(topRightAndBottomLeftDiagonals)},
+    {ConcentricCircles, {.pen = 1, .passPen = 3, .passes = tileWidthInTwips, .figure = centredCircle}},
+    {ConcentricSquares, {.pen = 1, .passPen = 3, .passes = tileWidthInTwips, .figure = centredSquare}},
+    {ConcentricDiamonds, {.pen = 1, .passPen = 3, .passes = hundredPasses, .figure = diamond}},
+    {TwelveRays, {.pen = 1, .passPen = 3, .passes = fiftyPasses, .figure = twelveRays}},
+    {EightRays, {.pen = 1, .passPen = 3, .passes = fiftyPasses, .figure = eightEdgeRays}},
+    {DiamondsWithCornerRays, {.pen = 1, .passPen = 3, .passes = hundredPasses, .figure = diamondWithCornerRays}},
+    {PhasedSunburst, {.pen = 1, .passPen = 1, .passes = fiftyPasses, .drawEvery = 4, .figure = SunburstFan}},
 }};
 
 TileCommand bandedCommand(BandLines lines) {
@@ -47,8 +48,8 @@ TileCommand bandedCommand(BandLines lines) {
 
 void registerGradientCommands(ToolboxCommands& commands) {
     for (const GradientButton& b : gradientButtons) registerTileCommand(commands, b.button, gradientCommand(b.row));
-    registerTileCommand(commands, 82, bandedCommand(BandLines::Horizontal));
-    registerTileCommand(commands, 83, bandedCommand(BandLines::Vertical));
+    registerTileCommand(commands, HorizontalBandedGradient, bandedCommand(BandLines::Horizontal));
+    registerTileCommand(commands, VerticalBandedGradient, bandedCommand(BandLines::Vertical));
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/ToolboxButtons.h"
 #include "backgrounds/pattern/CellPattern.h"
 #include "backgrounds/pattern/LineFamily.h"
 #include "backgrounds/pattern/PlainFill.h"
@@ -22,16 +23,16 @@ using enum LineBound;
 // Two rows of each colour make the two-colour stripes cover every pixel; the one-colour families
 // draw only the first two and keep the picture between them.
 const std::array<LineButton, 9> lineButtons{{
-    {17, {rowLine, QuarterHeight, +1, {First, First, Second, Second}}},
-    {23, {columnLine, QuarterWidth, +1, {First, First, Second, Second}}},
-    {37, {rowLine, QuarterHeight, +1, {First, First}}},
-    {38, {columnLine, QuarterWidth, +1, {First, First}}},
-    {32, {stringArtLine, QuarterWidth, +1, {First, First, Second, Second},
+    {HorizontalStripes, {rowLine, QuarterHeight, +1, {First, First, Second, Second}}},
+    {VerticalStripes, {columnLine, QuarterWidth, +1, {First, First, Second, Second}}},
+    {HorizontalStripesOverPicture, {rowLine, QuarterHeight, +1, {First, First}}},
+    {VerticalStripesOverPicture, {columnLine, QuarterWidth, +1, {First, First}}},
+    {StringArt, {stringArtLine, QuarterWidth, +1, {First, First, Second, Second},
           {CounterRun::Rising, CounterRun::Falling}}},
-    {33, {bottomRightDiagonal, Width, -1, {First, First, Second, Second}}},
-    {34, {topRightDiagonal, Width, +1, {First, First, Second, Second}}},
-    {35, {bottomRightDiagonal, Width, -1, {First, First}}},
-    {36, {topRightDiagonal, Width, +1, {First, First}}},
+    {BottomRightDiagonalStripes, {bottomRightDiagonal, Width, -1, {First, First, Second, Second}}},
+    {TopRightDiagonalStripes, {topRightDiagonal, Width, +1, {First, First, Second, Second}}},
+    {BottomRightDiagonalsOverPicture, {bottomRightDiagonal, Width, -1, {First, First}}},
+    {TopRightDiagonalsOverPicture, {topRightDiagonal, Width, +1, {First, First}}},
 }};
 
 // The pictures of the random buttons show this many dots, without asking, and fewer specks than
@@ -44,15 +45,15 @@ constexpr int PictureSpecks = 60;
 
 void registerPatternCommands(ToolboxCommands& commands) {
     for (const LineButton& b : lineButtons) registerTileCommand(commands, b.button, lineFamilyCommand(b.family));
-    registerTileCommand(commands, 3, plainFill());
-    registerTileCommand(commands, 30, twoColorCheckerboard(false));
-    registerTileCommand(commands, 31, twoColorCheckerboard(true));
-    registerTileCommand(commands, 49, oneColorCheckerboard());
-    registerTileCommand(commands, 50, oneColorPolkaDots());
+    registerTileCommand(commands, SecondColorFill, plainFill());
+    registerTileCommand(commands, Checkerboard, twoColorCheckerboard(false));
+    registerTileCommand(commands, CheckerboardWithDiscs, twoColorCheckerboard(true));
+    registerTileCommand(commands, OneColorCheckerboard, oneColorCheckerboard());
+    registerTileCommand(commands, PolkaDots, oneColorPolkaDots());
     commands.add(
-        52, [](CommandSite& site) { runTileCommand(site, randomSpecks(TileSpecks)); },
+        RandomSpecks, [](CommandSite& site) { runTileCommand(site, randomSpecks(TileSpecks)); },
         [] { return commandPicture(randomSpecks(PictureSpecks)); });
-    commands.add(40, askRandomDots, [] { return commandPicture(randomDots(PictureDots)); });
+    commands.add(RandomDots, askRandomDots, [] { return commandPicture(randomDots(PictureDots)); });
 }
 
 }  // namespace kv
