@@ -2,6 +2,8 @@
 
 #include "backgrounds/PatternFixture.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 namespace {
 
@@ -53,7 +55,8 @@ TEST_F(PatternCells, CheckerboardsCoverTheCellsOfAnEighthOfTheTile) {
         Color split;
     };
     for (const TileSize& size : {DefaultTile, SquareOf128, WideOf128By80}) {
-        for (const Case& c : {Case{30, twoColorBoard, Second}, Case{49, oneColorBoard, First}}) {
+        for (const Case& c :
+             {Case{Checkerboard, twoColorBoard, Second}, Case{OneColorCheckerboard, oneColorBoard, First}}) {
             SCOPED_TRACE(::testing::Message() << "button " << c.button << " on " << size.pixelsWide);
             newTile(size);
             const int fillStyle = master().fillStyle();
@@ -72,7 +75,7 @@ TEST_F(PatternCells, CheckerboardsCoverTheCellsOfAnEighthOfTheTile) {
 // centre) and 16j + 8 down; each disc is drawn after its box and covers part of the cell to its left.
 TEST_F(PatternCells, DiscsSitTenPointsLeftOfTheCellCentre) {
     newTile(SquareOf128);
-    click(31);
+    click(CheckerboardWithDiscs);
     EXPECT_EQ(at(0, 8), Second);   // cell (0, 0)'s lens of the other colour at its left edge
     EXPECT_EQ(at(2, 8), Second);
     EXPECT_EQ(at(3, 8), First);    // the outline of disc (1, 0), drawn later
@@ -85,7 +88,7 @@ TEST_F(PatternCells, DiscsSitTenPointsLeftOfTheCellCentre) {
     expectUndoRestoresTheOldPicture();
 
     newTile(DefaultTile);  // radius 7.6 pixels rounds to 8, the centres to -6 and 10
-    click(31);
+    click(CheckerboardWithDiscs);
     EXPECT_EQ(at(1, 8), Second);
     EXPECT_EQ(at(2, 8), First);
 }
@@ -93,7 +96,7 @@ TEST_F(PatternCells, DiscsSitTenPointsLeftOfTheCellCentre) {
 TEST_F(PatternCells, PolkaDotsFillEveryOtherCellOverThePicture) {
     newTile(SquareOf128);
     master().setFillStyle(FillTransparent);
-    click(50);
+    click(PolkaDots);
     EXPECT_EQ(at(11, 24), First);  // disc (1, 1)'s centre
     EXPECT_EQ(at(11, 8), Old);     // cell (1, 0) gets no disc
     EXPECT_EQ(at(0, 8), First);    // disc (0, 0), mostly beyond the left edge
@@ -111,7 +114,7 @@ TEST_F(PatternCells, PolkaDotsFillEveryOtherCellOverThePicture) {
 // the lattice does not follow the height.
 TEST_F(PatternCells, PolkaDotRowsTakeTheirPitchFromTheWidth) {
     newTile(WideOf128By80);
-    click(50);
+    click(PolkaDots);
     EXPECT_EQ(at(11, 24), First);
     EXPECT_EQ(at(27, 72), First);  // disc (2, 4)
     EXPECT_EQ(at(11, 15), Old);    // where cell (1, 1) would start at the height's pitch
@@ -125,13 +128,13 @@ TEST_F(PatternCells, SquareBoardsContinueAcrossTheTileEdges) {
         int button;
         int periodY;
     };
-    for (const Case& c : {Case{30, 32}, Case{31, 32}, Case{50, 0}}) {
+    for (const Case& c : {Case{Checkerboard, 32}, Case{CheckerboardWithDiscs, 32}, Case{PolkaDots, 0}}) {
         newTile(SquareOf128);
         click(c.button);
         EXPECT_TRUE(continuesAcrossEdges(32, c.periodY)) << "button " << c.button;
     }
     newTile(DefaultTile);
-    click(30);
+    click(Checkerboard);
     EXPECT_TRUE(continuesAcrossEdges(30, 30));
 }
 

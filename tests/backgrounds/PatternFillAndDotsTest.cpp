@@ -3,13 +3,11 @@
 #include <set>
 
 #include "backgrounds/PatternFixture.h"
+#include "app/ToolboxButtons.h"
 #include "platform/runtime/Random.h"
 
 namespace kv::test {
 namespace {
-
-constexpr int RandomDots = 40;
-constexpr int RandomSpecks = 52;
 
 float nextAfter(Random random, int draws) {
     for (int i = 0; i < draws; ++i) random.next();
@@ -26,7 +24,7 @@ TEST_F(PatternFill, FillsWithTheSecondColorInAnyUnitAndKeepsTheWidePen) {
             SCOPED_TRACE(::testing::Message() << size.pixelsWide << " in unit " << int(unit));
             newTile(size);
             master().setScaleMode(unit);
-            click(3);
+            click(SecondColorFill);
             EXPECT_TRUE(matches([](int, int) { return Second; }));
             EXPECT_EQ(master().scaleMode(), unit);
             EXPECT_EQ(master().drawWidth(), 8000);

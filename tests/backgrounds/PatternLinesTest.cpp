@@ -1,5 +1,7 @@
 #include "backgrounds/PatternFixture.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 namespace {
 
@@ -13,28 +15,28 @@ struct LineCase {
 };
 
 const LineCase lineCases[] = {
-    {17, "two-colour rows", [](int, int y, int, int) { return mod4(y) < 2 ? First : Second; }},
-    {23, "two-colour columns", [](int x, int, int, int) { return mod4(x) < 2 ? First : Second; }},
-    {37, "one-colour rows", [](int, int y, int, int) { return mod4(y) < 2 ? First : Old; }},
-    {38, "one-colour columns", [](int x, int, int, int) { return mod4(x) < 2 ? First : Old; }},
-    {33, "two-colour diagonals from the bottom right",
+    {HorizontalStripes, "two-colour rows", [](int, int y, int, int) { return mod4(y) < 2 ? First : Second; }},
+    {VerticalStripes, "two-colour columns", [](int x, int, int, int) { return mod4(x) < 2 ? First : Second; }},
+    {HorizontalStripesOverPicture, "one-colour rows", [](int, int y, int, int) { return mod4(y) < 2 ? First : Old; }},
+    {VerticalStripesOverPicture, "one-colour columns", [](int x, int, int, int) { return mod4(x) < 2 ? First : Old; }},
+    {BottomRightDiagonalStripes, "two-colour diagonals from the bottom right",
      [](int x, int y, int w, int h) {
          const int t = w + h - x - y;
          if (t > 4 * w) return Old;
          return mod4(t) == 0 || mod4(t) == 3 ? First : Second;
      }},
-    {34, "two-colour diagonals from the top right",
+    {TopRightDiagonalStripes, "two-colour diagonals from the top right",
      [](int x, int y, int w, int) {
          const int t = w - x + y;
          if (t > 4 * w + 3) return Old;
          return mod4(t) < 2 ? First : Second;
      }},
-    {35, "one-colour diagonals from the bottom right",
+    {BottomRightDiagonalsOverPicture, "one-colour diagonals from the bottom right",
      [](int x, int y, int w, int h) {
          const int t = w + h - x - y;
          return t <= 4 * w && (mod4(t) == 0 || mod4(t) == 3) ? First : Old;
      }},
-    {36, "one-colour diagonals from the top right",
+    {TopRightDiagonalsOverPicture, "one-colour diagonals from the top right",
      [](int x, int y, int w, int) {
          const int t = w - x + y;
          return t <= 4 * w + 1 && mod4(t) < 2 ? First : Old;
@@ -71,7 +73,7 @@ TEST_F(PatternLines, ContinueAcrossTheTileEdgesWhenTheSidesAreMultiplesOfFour) {
 
 TEST_F(PatternLines, ShortTileEndsInACutGroup) {
     newTile({3000, 50, 200, 3});
-    click(17);
+    click(HorizontalStripes);
     EXPECT_EQ(at(0, 0), First);
     EXPECT_EQ(at(199, 1), First);
     EXPECT_EQ(at(100, 2), Second);
@@ -88,7 +90,7 @@ TEST_F(PatternLines, StringArtFillsTheCornerBelowItsArcOnly) {
     for (const Case& c : {Case{SquareOf128, First}, Case{DefaultTile, Second}}) {
         SCOPED_TRACE(c.size.pixelsWide);
         newTile(c.size);
-        click(32);
+        click(StringArt);
         const int w = c.size.pixelsWide, h = c.size.pixelsHigh;
         EXPECT_EQ(at(0, 0), First);
         EXPECT_EQ(at(0, h - 1), c.bottomLeft);
@@ -106,12 +108,12 @@ TEST_F(PatternLines, StringArtFillsTheCornerBelowItsArcOnly) {
 
 TEST_F(PatternLines, StringArtStopsAtTheLastLine) {
     newTile(WideOf128By80);
-    click(32);
+    click(StringArt);
     for (int y = 0; y < 80; ++y)
         for (int x = 80; x < 128; ++x) ASSERT_EQ(at(x, y), Old) << x << ", " << y;
     // A tall tile's lines end at t = SW + 3: inside the arc but right of the last line stays old.
     newTile(TallOf50By200);
-    click(32);
+    click(StringArt);
     EXPECT_EQ(at(45, 150), Old);
     EXPECT_NE(at(5, 195), Old);
 }

@@ -1,5 +1,7 @@
 #include "backgrounds/PatternFixture.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 
 class PatternPictures : public PatternTest {};
@@ -11,7 +13,10 @@ TEST_F(PatternPictures, DrawPrivatelyWithoutPromptOrSharedState) {
     const Random before = prog->random;
     const auto undoIndex = prog->UndoIndex;
     prog->SplitRed = 7;
-    for (int button : {3, 17, 23, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 49, 50, 52}) {
+    for (int button : {SecondColorFill, HorizontalStripes, VerticalStripes, Checkerboard, CheckerboardWithDiscs,
+                       StringArt, BottomRightDiagonalStripes, TopRightDiagonalStripes, BottomRightDiagonalsOverPicture,
+                       TopRightDiagonalsOverPicture, HorizontalStripesOverPicture, VerticalStripesOverPicture,
+                       RandomDots, OneColorCheckerboard, PolkaDots, RandomSpecks}) {
         const ToolboxCommand* command = prog->toolboxCommands.find(button);
         ASSERT_NE(command, nullptr) << button;
         const QImage picture = command->picture();

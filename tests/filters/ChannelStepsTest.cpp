@@ -2,6 +2,8 @@
 
 #include "filters/FilterTest.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 namespace {
 
@@ -38,8 +40,8 @@ TEST_F(StepTest, ChannelStepsMoveOneChannelStrictlyInsideTheRange) {
         int channel;
         bool raises;
     };
-    const Case cases[] = {{41, Blue, true}, {42, Blue, false}, {43, Green, true},
-                          {44, Green, false}, {45, Red, true}, {46, Red, false}};
+    const Case cases[] = {{IncreaseBlue, Blue, true},    {DecreaseBlue, Blue, false}, {IncreaseGreen, Green, true},
+                          {DecreaseGreen, Green, false}, {IncreaseRed, Red, true},    {DecreaseRed, Red, false}};
     for (const Case& c : cases) {
         paintTried();
         click(c.button);
@@ -58,11 +60,11 @@ TEST_F(StepTest, ChannelStepsMoveOneChannelStrictlyInsideTheRange) {
 }
 
 TEST_F(StepTest, WhiteStepsMoveAllThreeChannelsOrNone) {
-    for (const int button : {21, 20}) {
+    for (const int button : {IncreaseWhite, DecreaseWhite}) {
         paintTried();
         click(button);
-        const int step = button == 21 ? 20 : -20;
-        const auto& moved = button == 21 ? raised : lowered;
+        const int step = button == IncreaseWhite ? 20 : -20;
+        const auto& moved = button == IncreaseWhite ? raised : lowered;
         for (int channel = 0; channel < 3; ++channel) {
             for (int v = 0; v < 6; ++v) {
                 const bool all = moved[v] != values[v];
@@ -83,12 +85,24 @@ TEST_F(StepTest, YellowStepsTestGreenAgainstTheRedTheyJustMoved) {
         std::array<std::array<int, 3>, 6> expected;  // by value tried
     };
     const Case cases[] = {
-        {47, Red, {{{20, 120, 100}, {40, 120, 100}, {41, 120, 100}, {254, 100, 100}, {235, 100, 100}, {255, 100, 100}}}},
-        {47, Green, {{{120, 20, 100}, {120, 40, 100}, {120, 41, 100}, {120, 254, 100}, {100, 235, 100}, {100, 255, 100}}}},
-        {47, Blue, {{{120, 120, 0}, {120, 120, 20}, {120, 120, 21}, {120, 120, 234}, {120, 120, 235}, {120, 120, 255}}}},
-        {48, Red, {{{0, 100, 100}, {20, 100, 100}, {1, 100, 100}, {214, 80, 100}, {215, 80, 100}, {235, 80, 100}}}},
-        {48, Green, {{{100, 0, 100}, {100, 20, 100}, {80, 1, 100}, {80, 214, 100}, {80, 215, 100}, {80, 235, 100}}}},
-        {48, Blue, {{{80, 80, 0}, {80, 80, 20}, {80, 80, 21}, {80, 80, 234}, {80, 80, 235}, {80, 80, 255}}}},
+        {IncreaseYellow,
+         Red,
+         {{{20, 120, 100}, {40, 120, 100}, {41, 120, 100}, {254, 100, 100}, {235, 100, 100}, {255, 100, 100}}}},
+        {IncreaseYellow,
+         Green,
+         {{{120, 20, 100}, {120, 40, 100}, {120, 41, 100}, {120, 254, 100}, {100, 235, 100}, {100, 255, 100}}}},
+        {IncreaseYellow,
+         Blue,
+         {{{120, 120, 0}, {120, 120, 20}, {120, 120, 21}, {120, 120, 234}, {120, 120, 235}, {120, 120, 255}}}},
+        {DecreaseYellow,
+         Red,
+         {{{0, 100, 100}, {20, 100, 100}, {1, 100, 100}, {214, 80, 100}, {215, 80, 100}, {235, 80, 100}}}},
+        {DecreaseYellow,
+         Green,
+         {{{100, 0, 100}, {100, 20, 100}, {80, 1, 100}, {80, 214, 100}, {80, 215, 100}, {80, 235, 100}}}},
+        {DecreaseYellow,
+         Blue,
+         {{{80, 80, 0}, {80, 80, 20}, {80, 80, 21}, {80, 80, 234}, {80, 80, 235}, {80, 80, 255}}}},
     };
     int last = 0;
     for (const Case& c : cases) {
@@ -109,11 +123,15 @@ TEST_F(ChannelSteps, YellowStepsNearTheChannelLimits) {
         Color before, after;
     };
     const Case cases[] = {
-        {47, rgb(230, 100, 50), rgb(250, 100, 50)}, {47, rgb(214, 100, 50), rgb(234, 120, 50)},
-        {47, rgb(0, 0, 0), rgb(20, 20, 0)},          {47, rgb(100, 235, 50), rgb(100, 235, 50)},
-        {48, rgb(30, 100, 50), rgb(10, 100, 50)},    {48, rgb(41, 21, 50), rgb(21, 1, 50)},
-        {48, rgb(40, 21, 50), rgb(20, 21, 50)},      {48, rgb(255, 255, 255), rgb(235, 235, 255)},
-        {48, rgb(100, 20, 50), rgb(100, 20, 50)},
+        {IncreaseYellow, rgb(230, 100, 50), rgb(250, 100, 50)},
+        {IncreaseYellow, rgb(214, 100, 50), rgb(234, 120, 50)},
+        {IncreaseYellow, rgb(0, 0, 0), rgb(20, 20, 0)},
+        {IncreaseYellow, rgb(100, 235, 50), rgb(100, 235, 50)},
+        {DecreaseYellow, rgb(30, 100, 50), rgb(10, 100, 50)},
+        {DecreaseYellow, rgb(41, 21, 50), rgb(21, 1, 50)},
+        {DecreaseYellow, rgb(40, 21, 50), rgb(20, 21, 50)},
+        {DecreaseYellow, rgb(255, 255, 255), rgb(235, 235, 255)},
+        {DecreaseYellow, rgb(100, 20, 50), rgb(100, 20, 50)},
     };
     for (const Case& c : cases) {
         fillTile(c.before);
@@ -124,10 +142,10 @@ TEST_F(ChannelSteps, YellowStepsNearTheChannelLimits) {
 
 TEST_F(ChannelSteps, RepeatedStepsStopShortOfTheLimit) {
     fillTile(rgb(0, 0, 0));
-    for (int i = 0; i < 14; ++i) click(21);
+    for (int i = 0; i < 14; ++i) click(IncreaseWhite);
     EXPECT_EQ(at(0, 0), rgb(240, 240, 240));
     fillTile(rgb(255, 255, 255));
-    for (int i = 0; i < 14; ++i) click(42);
+    for (int i = 0; i < 14; ++i) click(DecreaseBlue);
     EXPECT_EQ(at(0, 0), rgb(255, 255, 15));
 }
 
@@ -135,7 +153,7 @@ TEST_F(ChannelSteps, ATileThatIsNotSquareIsSteppedOverItsWholeArea) {
     for (const auto& [w, h] : {std::pair{3000, 1500}, std::pair{1500, 3000}}) {
         newTile(w, h);
         fillTile(rgb(0, 0, 0));
-        click(45);
+        click(IncreaseRed);
         const QImage shown = prog->MasterTile().image();
         for (int y = 0; y < shown.height(); ++y)
             for (int x = 0; x < shown.width(); ++x)

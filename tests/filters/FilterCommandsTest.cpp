@@ -1,4 +1,5 @@
 #include "filters/FilterTest.h"
+#include "app/ToolboxButtons.h"
 #include "filters/SamplePicture.h"
 #include "app/ToolbarKeys.h"
 
@@ -9,7 +10,11 @@ using FilterCommands = FilterTest;
 
 Color marked(int x, int y) { return rgb(2 * x, 255 - y, (5 * x + y) % 256); }
 
-const int undoable[] = {41, 42, 43, 44, 45, 46, 47, 48, 21, 20, 90, 91, 92, 93, 94, 95, 64, 65, 60, 62, 63, 61, 55};
+const int undoable[] = {
+    IncreaseBlue,       DecreaseBlue,      IncreaseGreen,   DecreaseGreen,    IncreaseRed,        DecreaseRed,
+    IncreaseYellow,     DecreaseYellow,    IncreaseWhite,   DecreaseWhite,    ConvertImagePurple, ConvertImageGray,
+    ConvertImageYellow, ConvertImageGreen, ConvertImageRed, ConvertImageBlue, RotateLeft90,       RotateRight90,
+    RotateLeft180,      RotateRight180,    MirrorV,         MirrorH,          DotMosaic};
 
 TEST_F(FilterCommands, EachCommandChangesAllNineTilesInOneUndoStep) {
     for (int button : undoable) {
@@ -26,7 +31,7 @@ TEST_F(FilterCommands, EachCommandChangesAllNineTilesInOneUndoStep) {
 }
 
 TEST_F(FilterCommands, TheHiddenBlurAndShrinkTakeNoSnapshot) {
-    for (int button : {54, 39}) {
+    for (int button : {Blur, Shrink}) {
         paintTile(marked);
         const QImage before = prog->MasterTile().image();
         const int undoIndex = prog->UndoIndex;
@@ -43,7 +48,7 @@ TEST_F(FilterCommands, EachButtonPictureShowsItsCommandOnTheSampleAndLeavesTheTi
     const int undoIndex = prog->UndoIndex;
     const QImage sample = samplePicture();
     std::vector<int> buttons(std::begin(undoable), std::end(undoable));
-    buttons.insert(buttons.end(), {54, 39});
+    buttons.insert(buttons.end(), {Blur, Shrink});
     for (int button : buttons) {
         const ToolboxCommand* command = prog->toolboxCommands.find(button);
         ASSERT_NE(command, nullptr) << "button " << button;

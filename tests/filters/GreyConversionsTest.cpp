@@ -1,4 +1,5 @@
 #include "app/ColorSplit.h"
+#include "app/ToolboxButtons.h"
 #include "filters/FilterTest.h"
 
 namespace kv::test {
@@ -33,9 +34,9 @@ TEST_F(GreyConversions, EveryPixelBecomesTheTintOfItsGreyLevel) {
         Color ofSample, ofWhite;  // of RGB(10, 20, 31), of white
     };
     const Case cases[] = {
-        {90, rgb(20, 0, 20), rgb(255, 0, 255)}, {91, rgb(20, 20, 20), rgb(255, 255, 255)},
-        {92, rgb(20, 20, 0), rgb(255, 255, 0)}, {93, rgb(0, 20, 0), rgb(0, 255, 0)},
-        {94, rgb(20, 0, 0), rgb(255, 0, 0)},    {95, rgb(0, 0, 20), rgb(0, 0, 255)},
+        {ConvertImagePurple, rgb(20, 0, 20), rgb(255, 0, 255)}, {ConvertImageGray, rgb(20, 20, 20), rgb(255, 255, 255)},
+        {ConvertImageYellow, rgb(20, 20, 0), rgb(255, 255, 0)}, {ConvertImageGreen, rgb(0, 20, 0), rgb(0, 255, 0)},
+        {ConvertImageRed, rgb(20, 0, 0), rgb(255, 0, 0)},       {ConvertImageBlue, rgb(0, 0, 20), rgb(0, 0, 255)},
     };
     for (const Case& c : cases) {
         paintTile([](int x, int) { return x == 0 ? rgb(10, 20, 31) : x == 1 ? rgb(255, 255, 255) : rgb(0, 0, 0); });
@@ -55,7 +56,8 @@ TEST_F(GreyConversions, ASecondPassSeesTheFirstOnesTint) {
         int button;
         Color twiceOnWhite;
     };
-    for (const Case& c : {Case{93, rgb(0, 85, 0)}, Case{90, rgb(170, 0, 170)}, Case{91, rgb(255, 255, 255)}}) {
+    for (const Case& c : {Case{ConvertImageGreen, rgb(0, 85, 0)}, Case{ConvertImagePurple, rgb(170, 0, 170)},
+                          Case{ConvertImageGray, rgb(255, 255, 255)}}) {
         fillTile(rgb(255, 255, 255));
         click(c.button);
         click(c.button);
@@ -66,7 +68,7 @@ TEST_F(GreyConversions, ASecondPassSeesTheFirstOnesTint) {
 TEST_F(GreyConversions, ATileThatIsNotSquareIsConvertedEverywhere) {
     newTile(3000, 1500);
     fillTile(rgb(0, 0, 2));
-    click(91);
+    click(ConvertImageGray);
     ASSERT_EQ(tileWidth(), 200);
     ASSERT_EQ(tileHeight(), 100);
     const QImage shown = prog->MasterTile().image();

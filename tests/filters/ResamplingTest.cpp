@@ -1,5 +1,7 @@
 #include "filters/FilterTest.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 namespace {
 
@@ -11,7 +13,7 @@ Color marked(int x, int y) { return rgb(x, y, 77); }
 
 TEST_F(Dots, EachPixelTakesTheColorOfTheLastDotOverIt) {
     paintTile(marked);  // 122 pixels: the last row and column of dots lie past the picture
-    click(55);
+    click(DotMosaic);
     EXPECT_EQ(at(0, 0), marked(3, 3));
     EXPECT_EQ(at(1, 1), marked(3, 3));
     EXPECT_EQ(at(2, 2), marked(3, 6));
@@ -29,14 +31,14 @@ TEST_F(Dots, ATileOfOneColorStaysWhenEveryDotFallsInside) {
     newTile(1770, 1770);  // 118 pixels
     fillTile(rgb(10, 200, 30));
     const QImage before = prog->MasterTile().image();
-    click(55);
+    click(DotMosaic);
     EXPECT_TRUE(showsPicture(*prog, before));
 }
 
 TEST_F(Blur, EachPixelIsTheMeanOfItselfAndItsFourNeighbours) {
     const Color c = rgb(101, 150, 200);
     fillTile(c);
-    click(54);
+    click(ToolboxButton::Blur);
     const int last = tileWidth() - 1;
     const Color fourFifths = rgb(81, 120, 160), threeFifths = rgb(61, 90, 120);
     struct Case {
@@ -51,7 +53,7 @@ TEST_F(Blur, EachPixelIsTheMeanOfItselfAndItsFourNeighbours) {
 
 TEST_F(Blur, APointSpreadsIntoItsFourNeighbours) {
     paintTile([](int x, int y) { return x == 10 && y == 10 ? rgb(255, 255, 255) : rgb(0, 0, 0); });
-    click(54);
+    click(ToolboxButton::Blur);
     for (const auto& [x, y] : {std::pair{10, 10}, {9, 10}, {11, 10}, {10, 9}, {10, 11}})
         EXPECT_EQ(at(x, y), rgb(51, 51, 51)) << x << ", " << y;
     EXPECT_EQ(at(11, 11), rgb(0, 0, 0));
@@ -60,7 +62,7 @@ TEST_F(Blur, APointSpreadsIntoItsFourNeighbours) {
 TEST_F(Shrink, ATileOfOneColorCondensesIntoItsLeftThird) {
     const Color c = rgb(100, 100, 100);
     fillTile(c);  // 122 pixels
-    click(39);
+    click(ToolboxButton::Shrink);
     const int bottom = tileHeight() - 1;
     EXPECT_EQ(at(0, 5), rgb(1, 1, 1));  // its left pixel counts as black
     for (int x = 1; x <= 40; ++x) EXPECT_EQ(at(x, 5), c) << x;
@@ -82,7 +84,7 @@ TEST_F(Shrink, ChannelsCombineThroughRoundedQuotientsAndSkipDivisionsByZero) {
             default: return rgb(100, 100, 100);
         }
     });
-    click(39);
+    click(ToolboxButton::Shrink);
     EXPECT_EQ(at(1, 4), rgb(25, 25, 2));
     EXPECT_EQ(at(2, 4), rgb(4, 1, 0));
 }
@@ -90,7 +92,7 @@ TEST_F(Shrink, ChannelsCombineThroughRoundedQuotientsAndSkipDivisionsByZero) {
 TEST_F(Shrink, TheLastColumnReadsPastTheEdgeAsBlack) {
     newTile(1845, 1845);  // 123 pixels: the last output column is 41
     paintTile([](int x, int) { return x == 122 ? rgb(90, 90, 90) : rgb(100, 100, 100); });
-    click(39);
+    click(ToolboxButton::Shrink);
     EXPECT_EQ(at(41, 5), rgb(90, 90, 90));  // only its left pixel is inside
     EXPECT_EQ(at(42, 5), rgb(100, 100, 100));
 }
@@ -98,7 +100,7 @@ TEST_F(Shrink, TheLastColumnReadsPastTheEdgeAsBlack) {
 TEST_F(Dots, TheLastRowAndColumnOfDotsColorTheEdgeWhenTheyFallInside) {
     newTile(1860, 1860);  // 124 pixels: the last dots sit on pixel 123
     paintTile(marked);
-    click(55);
+    click(DotMosaic);
     struct Case {
         int x, y;
         Color expected;

@@ -1,5 +1,7 @@
 #include "filters/FilterTest.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 namespace {
 
@@ -35,12 +37,12 @@ TEST_F(Turns, EachCommandMovesEveryPixelExactly) {
         std::function<QPoint(int, int)> from;
     };
     const Case cases[] = {
-        {64, [&](int x, int y) { return QPoint(w - 1 - y, x); }},
-        {65, [&](int x, int y) { return QPoint(y, h - 1 - x); }},
-        {60, [&](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
-        {62, [&](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
-        {63, [&](int x, int y) { return QPoint(x, h - 1 - y); }},
-        {61, [&](int x, int y) { return QPoint(w - 1 - x, y); }},
+        {RotateLeft90, [&](int x, int y) { return QPoint(w - 1 - y, x); }},
+        {RotateRight90, [&](int x, int y) { return QPoint(y, h - 1 - x); }},
+        {RotateLeft180, [&](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
+        {RotateRight180, [&](int x, int y) { return QPoint(w - 1 - x, h - 1 - y); }},
+        {MirrorV, [&](int x, int y) { return QPoint(x, h - 1 - y); }},
+        {MirrorH, [&](int x, int y) { return QPoint(w - 1 - x, y); }},
     };
     for (const Case& c : cases) {
         paintMarked();
@@ -51,8 +53,14 @@ TEST_F(Turns, EachCommandMovesEveryPixelExactly) {
 }
 
 TEST_F(Turns, RepeatedTurnsAndMirrorsGiveThePictureBack) {
-    const std::vector<std::vector<int>> sequences{
-        {64, 64, 64, 64}, {65, 65, 65, 65}, {64, 65}, {60, 62}, {60, 60}, {61, 61}, {63, 63}, {61, 63, 60}};
+    const std::vector<std::vector<int>> sequences{{RotateLeft90, RotateLeft90, RotateLeft90, RotateLeft90},
+                                                  {RotateRight90, RotateRight90, RotateRight90, RotateRight90},
+                                                  {RotateLeft90, RotateRight90},
+                                                  {RotateLeft180, RotateRight180},
+                                                  {RotateLeft180, RotateLeft180},
+                                                  {MirrorH, MirrorH},
+                                                  {MirrorV, MirrorV},
+                                                  {MirrorH, MirrorV, RotateLeft180}};
     for (const auto& sequence : sequences) {
         paintMarked();
         for (int button : sequence) click(button);
@@ -66,33 +74,33 @@ TEST_F(Turns, QuarterTurnsOfATileThatIsNotSquareKeepWhatHasNoSource) {
     ASSERT_EQ(w, 200);
     ASSERT_EQ(h, 100);
     paintMarked();
-    click(64);
+    click(RotateLeft90);
     EXPECT_TRUE(showsMarked([&](int x, int y) { return x < h ? QPoint(w - 1 - y, x) : QPoint(x, y); }));
     paintMarked();
-    click(65);
+    click(RotateRight90);
     EXPECT_TRUE(showsMarked([&](int x, int y) { return x < h ? QPoint(y, h - 1 - x) : QPoint(x, y); }));
 
     newTile(1500, 3000);  // 100 x 200 pixels
     paintMarked();
-    click(64);
+    click(RotateLeft90);
     EXPECT_TRUE(showsMarked([](int x, int y) { return y < 100 ? QPoint(99 - y, x) : QPoint(x, y); }));
 }
 
 TEST_F(Turns, HalfTurnsAndMirrorsTakeTheWholeTileWhateverUnitsWereLeft) {
     paintMarked();
-    click(62);  // leaves the scratch tile in twips
-    click(45);  // leaves the master tile in pixels
+    click(RotateRight180);  // leaves the scratch tile in twips
+    click(IncreaseRed);     // leaves the master tile in pixels
     ASSERT_EQ(prog->MasterTile().scaleMode(), ScaleMode::Pixels);
     ASSERT_EQ(prog->ScratchTile().scaleMode(), ScaleMode::Twips);
     const QImage stepped = prog->MasterTile().image();
-    click(61);
+    click(MirrorH);
     const int w = tileWidth();
     const QImage shown = prog->MasterTile().image();
     for (int y = 0; y < shown.height(); ++y)
         for (int x = 0; x < w; ++x) ASSERT_EQ(shown.pixel(x, y), stepped.pixel(w - 1 - x, y)) << x << ", " << y;
     prog->MasterTile().setScaleMode(ScaleMode::Points);
-    click(63);
-    click(63);
+    click(MirrorV);
+    click(MirrorV);
     EXPECT_TRUE(showsPicture(*prog, shown));
 }
 
@@ -103,12 +111,12 @@ TEST_F(Turns, UnitsAndPensAreLeftAsEachCommandSetsThem) {
         int masterPen, scratchPen;
     };
     const Case cases[] = {
-        {64, ScaleMode::Pixels, ScaleMode::Twips, 2, 2},
-        {65, ScaleMode::Pixels, ScaleMode::Twips, 2, 2},
-        {62, ScaleMode::Points, ScaleMode::Twips, 5, 5},
-        {60, ScaleMode::Points, ScaleMode::Points, 5, 5},
-        {61, ScaleMode::Points, ScaleMode::Points, 5, 5},
-        {63, ScaleMode::Points, ScaleMode::Points, 5, 5},
+        {RotateLeft90, ScaleMode::Pixels, ScaleMode::Twips, 2, 2},
+        {RotateRight90, ScaleMode::Pixels, ScaleMode::Twips, 2, 2},
+        {RotateRight180, ScaleMode::Points, ScaleMode::Twips, 5, 5},
+        {RotateLeft180, ScaleMode::Points, ScaleMode::Points, 5, 5},
+        {MirrorH, ScaleMode::Points, ScaleMode::Points, 5, 5},
+        {MirrorV, ScaleMode::Points, ScaleMode::Points, 5, 5},
     };
     for (const Case& c : cases) {
         for (PictureBox* tile : {&prog->MasterTile(), &prog->ScratchTile()}) {

@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "app/DrawWindow.h"
+#include "app/ToolboxButtons.h"
 #include "program/Program.h"
 #include "merge/MergePicture.h"
 #include "platform/files/Files.h"
@@ -13,9 +14,6 @@
 
 namespace kv::test {
 
-constexpr int OpenButton = 59;
-constexpr int BlendButton = 58;
-constexpr int AlternateButton = 66;
 constexpr int MergeBoxWidth = 201;
 constexpr int MergeBoxHeight = 193;
 
@@ -46,7 +44,7 @@ protected:
     // Opens the file through the button, the dialog answering with its name.
     void open(const QString& path) {
         dialogs.fileAnswers.push_back(FileChoice{path, 1});
-        clickToolbox(OpenButton);
+        clickToolbox(OpenImageToMerge);
     }
 
     // Writes the picture as a BMP file and opens it as the merge picture.

@@ -76,12 +76,12 @@ TEST_F(OpenMergePicture, APictureIsShownAtItsNaturalSizeInTheBox) {
 }
 
 TEST_F(OpenMergePicture, CancelKeepsWhatThereIs) {
-    clickToolbox(OpenButton);  // before any picture: nothing is loaded
+    clickToolbox(OpenImageToMerge);  // before any picture: nothing is loaded
     EXPECT_FALSE(merge().loaded());
     expectPressSwallowed();
 
     openPicture(red);
-    clickToolbox(OpenButton);  // after one: it stays, though the dialog still holds its name
+    clickToolbox(OpenImageToMerge);  // after one: it stays, though the dialog still holds its name
     EXPECT_TRUE(merge().loaded());
     EXPECT_EQ(merge().colorAt(0, 0), rgb(200, 0, 0));
     EXPECT_TRUE(dialogs.messages.empty());

@@ -1,6 +1,7 @@
 #include <array>
 
 #include "app/ColorSplit.h"
+#include "app/ToolboxButtons.h"
 #include "app/UndoHistory.h"
 #include "app/ToolboxWindow.h"
 #include "merge/BlendColors.h"
@@ -9,7 +10,7 @@
 namespace kv::test {
 namespace {
 
-constexpr std::array MergeButtons{58, 66, 84, 88, 89, 87, 85, 86};
+constexpr std::array MergeButtons{MergeImagesBlended, MergeImagesAlternating, MergeImageBlue, MergeImageRed, MergeImageGreen, MergeImageYellow, MergeImageGray, MergeImagePurple};
 
 Color tilePixel(int x, int y) { return rgb((5 * x) % 256, (3 * y) % 256, (x * y) % 256); }
 Color picturePixel(int x, int y) { return rgb(255 - x % 256, (x + y) % 256, 40); }
@@ -47,7 +48,7 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
         paintTile(tilePixel);
         openSized(s.pictureWidth, s.pictureHeight);
         const int undoIndex = prog->UndoIndex;
-        clickToolbox(BlendButton);
+        clickToolbox(MergeImagesBlended);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
                                return inBox(x, y) ? BlendColors(tilePixel(x, y), mergeColor(x, y)) : tilePixel(x, y);
@@ -71,7 +72,7 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
         const int before = (&s - sizes) % 2;
         const int W = tileWidth();
         const int undoIndex = prog->UndoIndex;
-        clickToolbox(AlternateButton);
+        clickToolbox(MergeImagesAlternating);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
                                const bool fromPicture = (before + y * (W + 1) + x) % 2 == 0;
@@ -100,14 +101,14 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
         paintTile([&](int, int) { return white; });
         for (std::int16_t shapeStep : {0, 1}) {
             prog->ShapeStepOrCellIndex = shapeStep;
-            clickToolbox(AlternateButton);
+            clickToolbox(MergeImagesAlternating);
             EXPECT_EQ(prog->ShapeStepOrCellIndex, shapeStep);
             prog->toolboxWindow().lockTimerTick();
-            EXPECT_EQ(prog->toolboxWindow().buttons[1]->isEnabled(), shapeStep == 0);
+            EXPECT_EQ(prog->toolboxWindow().buttons[Draw]->isEnabled(), shapeStep == 0);
             UndoStep();
         }
         prog->ShapeStepOrCellIndex = 0;
-        clickToolbox(AlternateButton);
+        clickToolbox(MergeImagesAlternating);
         const bool origin = c.fromPictureAtOrigin;
         EXPECT_EQ(at(0, 0), origin ? black : white) << c.widthTwips;
         EXPECT_EQ(at(1, 0), origin ? white : black) << c.widthTwips;
@@ -123,15 +124,15 @@ TEST_F(Merges, EachTintBlendsTheGreyLevelOfThePictureInItsOwnColor) {
     };
     const Color white = rgb(255, 255, 255), black = rgb(0, 0, 0);
     const Case cases[] = {
-        {85, white, rgb(10, 20, 31), rgb(137, 137, 137)},  // grey level 61 / 3 rounds down to 20
-        {84, white, white, rgb(127, 127, 255)},
-        {88, black, white, rgb(127, 0, 0)},
-        {89, black, rgb(0, 0, 2), rgb(0, 0, 0)},  // two thirds round up to 1: (0 + 1) / 2
-        {89, rgb(0, 1, 0), rgb(0, 0, 2), rgb(0, 1, 0)},
-        {89, rgb(0, 1, 0), rgb(0, 0, 1), rgb(0, 0, 0)},  // a third rounds down to 0
-        {87, rgb(100, 50, 200), rgb(30, 60, 90), rgb(80, 55, 100)},
-        {86, rgb(100, 50, 200), rgb(30, 60, 90), rgb(80, 25, 130)},
-        {85, rgb(100, 50, 200), rgb(30, 60, 90), rgb(80, 55, 130)},
+        {MergeImageGray, white, rgb(10, 20, 31), rgb(137, 137, 137)},  // grey level 61 / 3 rounds down to 20
+        {MergeImageBlue, white, white, rgb(127, 127, 255)},
+        {MergeImageRed, black, white, rgb(127, 0, 0)},
+        {MergeImageGreen, black, rgb(0, 0, 2), rgb(0, 0, 0)},  // two thirds round up to 1: (0 + 1) / 2
+        {MergeImageGreen, rgb(0, 1, 0), rgb(0, 0, 2), rgb(0, 1, 0)},
+        {MergeImageGreen, rgb(0, 1, 0), rgb(0, 0, 1), rgb(0, 0, 0)},  // a third rounds down to 0
+        {MergeImageYellow, rgb(100, 50, 200), rgb(30, 60, 90), rgb(80, 55, 100)},
+        {MergeImagePurple, rgb(100, 50, 200), rgb(30, 60, 90), rgb(80, 25, 130)},
+        {MergeImageGray, rgb(100, 50, 200), rgb(30, 60, 90), rgb(80, 55, 130)},
     };
     for (const Case& c : cases) {
         paintTile([&](int, int) { return c.tile; });
@@ -147,13 +148,13 @@ TEST_F(Merges, TintsSeeTheBoxBackgroundBeyondThePictureAndKeepTheTileBeyondTheBo
     const Color white = rgb(255, 255, 255), black = rgb(0, 0, 0);
     paintTile([&](int x, int) { return x < 100 ? black : white; });
     openPicture(paintedPicture(20, 20, [](int, int) { return rgb(0, 0, 0); }));
-    clickToolbox(85);
+    clickToolbox(MergeImageGray);
     EXPECT_EQ(at(50, 50), rgb(112, 112, 112));
     EXPECT_EQ(at(150, 50), rgb(239, 239, 239));
     EXPECT_EQ(at(150, 195), white);
     EXPECT_EQ(at(50, 199), black);
     UndoStep();
-    clickToolbox(86);
+    clickToolbox(MergeImagePurple);
     EXPECT_EQ(at(150, 50), rgb(239, 127, 239));
     EXPECT_EQ(at(150, 199), white);
     UndoStep();
@@ -162,7 +163,7 @@ TEST_F(Merges, TintsSeeTheBoxBackgroundBeyondThePictureAndKeepTheTileBeyondTheBo
 
 TEST_F(Merges, ATintedMergeLeavesTheLastPictureColorSplit) {
     openPicture(paintedPicture(MergeBoxWidth, MergeBoxHeight, [](int, int) { return rgb(10, 20, 31); }));
-    clickToolbox(84);
+    clickToolbox(MergeImageBlue);
     EXPECT_EQ(prog->SplitRed, Variant(10));
     EXPECT_EQ(prog->SplitGreen, Variant(20));
     EXPECT_EQ(prog->SplitBlue, 31);
@@ -199,22 +200,25 @@ TEST_F(Merges, AMergeLeavesBothTilesInPixelsWithAOnePixelPen) {
 TEST_F(Merges, TwoBlendsMoveEachPixelHalfwayTwice) {
     paintTile([](int, int) { return rgb(0, 0, 0); });
     openPicture(paintedPicture(20, 20, [](int, int) { return rgb(200, 100, 40); }));
-    clickToolbox(BlendButton);
-    clickToolbox(BlendButton);
+    clickToolbox(MergeImagesBlended);
+    clickToolbox(MergeImagesBlended);
     EXPECT_EQ(at(3, 3), rgb(150, 75, 30));
     EXPECT_EQ(at(30, 3), rgb(168, 168, 168));
 }
 
 TEST_F(Merges, EveryButtonHasItsPictureAndItsTooltip) {
-    for (int button : {59, 58, 66, 84, 88, 89, 87, 85, 86}) {
+    for (int button : {OpenImageToMerge, MergeImagesBlended, MergeImagesAlternating, MergeImageBlue, MergeImageRed,
+                       MergeImageGreen, MergeImageYellow, MergeImageGray, MergeImagePurple}) {
         const ToolboxCommand* command = prog->toolboxCommands.find(button);
         ASSERT_NE(command, nullptr) << "button " << button;
         const QImage picture = command->picture();
         EXPECT_EQ(picture.size(), QSize(20, 20)) << "button " << button;
         EXPECT_FALSE(prog->toolboxWindow().buttons[button]->toolTip().isEmpty()) << "button " << button;
     }
-    EXPECT_NE(prog->toolboxCommands.find(58)->picture(), prog->toolboxCommands.find(66)->picture());
-    EXPECT_NE(prog->toolboxCommands.find(84)->picture(), prog->toolboxCommands.find(88)->picture());
+    EXPECT_NE(prog->toolboxCommands.find(MergeImagesBlended)->picture(),
+              prog->toolboxCommands.find(MergeImagesAlternating)->picture());
+    EXPECT_NE(prog->toolboxCommands.find(MergeImageBlue)->picture(),
+              prog->toolboxCommands.find(MergeImageRed)->picture());
 }
 
 }  // namespace

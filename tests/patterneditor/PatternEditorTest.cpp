@@ -2,6 +2,8 @@
 
 #include "PatternFixture.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 
 namespace {
@@ -99,13 +101,13 @@ TEST_F(PatternEditorTest, TheToolboxControlsReachTheEditor) {
 
 TEST_F(PatternEditorTest, FillUsesTheSecondColorOrTransparency) {
     toolbox().secondSwatch.setBackColor(0xFFFFFF);
-    click(69);
+    click(FillPattern);
     for (int k = 0; k < PatternSize; ++k) {
         EXPECT_EQ(cell(k), "16777215") << k;
         EXPECT_EQ(box(k), 0xFFFFFF) << k;
     }
     editor().PatternTransparent = true;
-    click(69);
+    click(FillPattern);
     for (int k = 0; k < PatternSize; ++k) {
         EXPECT_EQ(cell(k), T) << k;
         EXPECT_EQ(box(k), TransparentCellColor) << k;

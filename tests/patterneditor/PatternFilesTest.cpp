@@ -5,6 +5,7 @@
 
 #include "PatternFixture.h"
 #include "app/MainWindow.h"
+#include "app/ToolboxButtons.h"
 #include "patterneditor/OpenPatternWindow.h"
 #include "patterneditor/SavePatternWindow.h"
 #include "support/TestFiles.h"
@@ -34,13 +35,13 @@ protected:
 
     // Types the name into "Save pattern" and presses Ok.
     void save(const QString& name) {
-        click(73);
+        click(SavePattern);
         saveWindow().nameBox->setText(name);
         saveWindow().okButton->click();
     }
     // Selects the file in "Open pattern" and presses Ok.
     void open(const QString& name) {
-        click(72);
+        click(OpenPattern);
         const auto found = openWindow().fileList->findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
         openWindow().fileList->setCurrentItem(found.front());
@@ -241,7 +242,7 @@ TEST_F(PatternFilesTest, AFileWithNoEntryChangesNothing) {
     // Ok with nothing selected leaves everything as it is, even with an entry current, as focus
     // alone makes one.
     dialogs.messages.clear();
-    click(72);
+    click(OpenPattern);
     openWindow().fileList->setCurrentRow(0, QItemSelectionModel::NoUpdate);
     openWindow().okButton->click();
     EXPECT_FALSE(openWindowOpen());
@@ -255,7 +256,7 @@ TEST_F(PatternFilesTest, TheListShowsRegularFilesOnly) {
     plant(".dot", "\"T\"\r\n");  // a plain name the save takes
     ASSERT_TRUE(QDir().mkdir(patternPath("sub")));
     ASSERT_TRUE(QFile::link(patternPath("a"), patternPath("alias")));
-    click(72);
+    click(OpenPattern);
     QStringList shown;
     for (int i = 0; i < openWindow().fileList->listCount(); ++i) shown += openWindow().fileList->item(i)->text();
     EXPECT_EQ(shown, (QStringList{".dot", "a", "b"}));
@@ -266,7 +267,7 @@ TEST_F(PatternFilesTest, AFolderThatCannotBeMadeListsNothing) {
     plant("p", "\"T\"\r\n");
     writeBytes(workDir.filePath("p"), "\"T\"\r\n");  // a file in the current directory
     qputenv("XDG_DATA_HOME", workDir.filePath("file").toLocal8Bit());
-    click(72);
+    click(OpenPattern);
     EXPECT_EQ(openWindow().fileList->listCount(), 0);
     EXPECT_TRUE(openWindow().fileList->path().isEmpty());
     dialogs.msgBoxAnswers.push_back(MsgYes);
@@ -281,7 +282,7 @@ TEST_F(PatternFilesTest, APreviewShowsInTheWindowOnlyUntilOk) {
     plant("a", linesOf(previewed));
     plant("b", "");
     setCells(numberedPattern());
-    click(72);
+    click(OpenPattern);
     OpenPatternWindow& w = openWindow();
     w.previewCells[1].setBackColor(0x00FF00);
     // Keys move the selection, and each move previews.
@@ -303,17 +304,17 @@ TEST_F(PatternFilesTest, APreviewShowsInTheWindowOnlyUntilOk) {
     EXPECT_EQ(cells(), numberedPattern());
 
     // With "Show preview" unchecked a selection shows nothing.
-    click(72);
+    click(OpenPattern);
     openWindow().previewBox->setValue(0);
     openWindow().fileList->setCurrentRow(0);
     EXPECT_EQ(openWindow().previewCells[0].backColor(), PictureBox().backColor());
 }
 
 TEST_F(PatternFilesTest, EachWindowIsOneChildOfTheDocumentArea) {
-    click(72);
-    click(72);
-    click(73);
-    click(73);
+    click(OpenPattern);
+    click(OpenPattern);
+    click(SavePattern);
+    click(SavePattern);
     int open = 0, save = 0;
     for (QMdiSubWindow* sub : prog->mdiArea()->subWindowList()) {
         open += sub->widget() == &openWindow();
@@ -326,7 +327,7 @@ TEST_F(PatternFilesTest, EachWindowIsOneChildOfTheDocumentArea) {
     // Closing unloads: the next opening starts afresh.
     saveWindow().nameBox->setText("x");
     saveWindow().cancelButton->click();
-    click(73);
+    click(SavePattern);
     EXPECT_TRUE(saveWindow().nameBox->text().isEmpty());
 }
 

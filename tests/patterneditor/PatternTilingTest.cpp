@@ -2,6 +2,7 @@
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
+#include "app/ToolboxButtons.h"
 #include "patterneditor/PatternPictures.h"
 #include "patterneditor/PatternTiling.h"
 
@@ -146,7 +147,7 @@ TEST_F(PatternTilingTest, MergeByPixelsPaintsEveryOtherColoredCell) {
 TEST_F(PatternTilingTest, ATransparentPatternStillTakesItsStepAndCopies) {
     newTile(NotMultipleOf12);
     prog->drawWindow().tiles[4].setPicture(QImage());
-    for (int button : {67, 68, 57}) {
+    for (int button : {DrawPattern, MergePatternIntoImage, MergeByPixels}) {
         tile(button);
         EXPECT_TRUE(matches(oldPixel));
     }
@@ -157,15 +158,15 @@ TEST_F(PatternTilingTest, ATilingLeavesTheCanvasClickStateAlone) {
     setCells(mixedPattern());
     prog->ShapeStepOrCellIndex = 1;  // a two-click shape waits for its second point
     toolbox().lockTimerTick();
-    ASSERT_FALSE(toolbox().buttons[4]->isEnabled());
-    for (int button : {67, 68, 57}) {
+    ASSERT_FALSE(toolbox().buttons[Line]->isEnabled());
+    for (int button : {DrawPattern, MergePatternIntoImage, MergeByPixels}) {
         tile(button);
         EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
         toolbox().lockTimerTick();
-        EXPECT_FALSE(toolbox().buttons[4]->isEnabled());
+        EXPECT_FALSE(toolbox().buttons[Line]->isEnabled());
     }
     prog->ShapeStepOrCellIndex = 0;
-    click(67);
+    click(DrawPattern);
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
 }
 
@@ -173,7 +174,8 @@ TEST_F(PatternTilingTest, EachButtonPictureShowsItsOwnResultAndTouchesNothing) {
     const auto undoIndex = prog->UndoIndex;
     const QImage tileBefore = master().image();
     std::vector<QImage> pictures;
-    for (int button : {67, 68, 57, 96, 97, 99, 98, 74, 79}) {
+    for (int button : {DrawPattern, MergePatternIntoImage, MergeByPixels, PatternRotateLeft90, PatternRotateRight90,
+                       PatternMirrorV, PatternMirrorH, TintPatternBlue, TintPatternGray}) {
         pictures.push_back(prog->toolboxCommands.find(button)->picture());
         EXPECT_EQ(pictures.back().size(), QSize(20, 20)) << button;
     }

@@ -1,5 +1,7 @@
 #include "PatternFixture.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 
 namespace {
@@ -10,12 +12,12 @@ struct TurnCase {
 };
 
 const TurnCase turnCases[] = {
-    {96, [](int r, int c) { return 12 * c + 11 - r; }},      // "Rotate left 90°"
-    {97, [](int r, int c) { return 12 * (11 - c) + r; }},    // "Rotate right 90°"
-    {101, [](int r, int c) { return 143 - (12 * r + c); }},  // "Rotate left 180°"
-    {100, [](int r, int c) { return 143 - (12 * r + c); }},  // "Rotate right 180°"
-    {99, [](int r, int c) { return 12 * (11 - r) + c; }},    // "Mirror V"
-    {98, [](int r, int c) { return 12 * r + 11 - c; }},      // "Mirror H"
+    {PatternRotateLeft90, [](int r, int c) { return 12 * c + 11 - r; }},       // "Rotate left 90°"
+    {PatternRotateRight90, [](int r, int c) { return 12 * (11 - c) + r; }},    // "Rotate right 90°"
+    {PatternRotateLeft180, [](int r, int c) { return 143 - (12 * r + c); }},   // "Rotate left 180°"
+    {PatternRotateRight180, [](int r, int c) { return 143 - (12 * r + c); }},  // "Rotate right 180°"
+    {PatternMirrorV, [](int r, int c) { return 12 * (11 - r) + c; }},          // "Mirror V"
+    {PatternMirrorH, [](int r, int c) { return 12 * r + 11 - c; }},            // "Mirror H"
 };
 
 }  // namespace
@@ -35,7 +37,7 @@ TEST_F(PatternEditorTest, EachTurnMovesEveryCellByItsRule) {
     PatternTexts one = allCells("T");
     one[11] = "255";
     setCells(one);
-    click(96);
+    click(PatternRotateLeft90);
     EXPECT_EQ(cell(0), "255");
     EXPECT_EQ(box(0), 255);
     EXPECT_EQ(box(11), TransparentCellColor);
@@ -43,8 +45,14 @@ TEST_F(PatternEditorTest, EachTurnMovesEveryCellByItsRule) {
 }
 
 TEST_F(PatternEditorTest, TurnsComeBackToWhereTheyStarted) {
-    const std::vector<std::vector<int>> roundTrips{{96, 96, 96, 96}, {97, 97, 97, 97}, {96, 97}, {101, 101},
-                                                   {100, 101},       {99, 99},         {98, 98}};
+    const std::vector<std::vector<int>> roundTrips{
+        {PatternRotateLeft90, PatternRotateLeft90, PatternRotateLeft90, PatternRotateLeft90},
+        {PatternRotateRight90, PatternRotateRight90, PatternRotateRight90, PatternRotateRight90},
+        {PatternRotateLeft90, PatternRotateRight90},
+        {PatternRotateLeft180, PatternRotateLeft180},
+        {PatternRotateRight180, PatternRotateLeft180},
+        {PatternMirrorV, PatternMirrorV},
+        {PatternMirrorH, PatternMirrorH}};
     for (const auto& clicks : roundTrips) {
         setCells(numberedPattern());
         for (int button : clicks) click(button);
@@ -59,7 +67,7 @@ TEST_F(PatternEditorTest, TextThatIsNoColorMovesButItsNewBoxKeepsItsColor) {
     setCells(pattern);
     controls().cells[11].setBackColor(0x00FF00);
     controls().cells[10].setBackColor(0x0000FF);
-    click(98);  // "Mirror H": cell 0 to 11, cell 1 to 10
+    click(PatternMirrorH);  // "Mirror H": cell 0 to 11, cell 1 to 10
     EXPECT_EQ(cell(11), "bad");
     EXPECT_EQ(cell(10), "");
     EXPECT_EQ(box(11), 0x00FF00);
@@ -73,9 +81,9 @@ TEST_F(PatternEditorTest, EachTintShadesTheColoredCellsOnly) {
         Color (*tint)(int a);
     };
     const TintCase tints[] = {
-        {74, [](int a) { return rgb(0, 0, a); }}, {76, [](int a) { return rgb(a, 0, 0); }},
-        {75, [](int a) { return rgb(0, a, 0); }}, {77, [](int a) { return rgb(a, a, 0); }},
-        {79, [](int a) { return rgb(a, a, a); }}, {78, [](int a) { return rgb(a, 0, a); }},
+        {TintPatternBlue, [](int a) { return rgb(0, 0, a); }},  {TintPatternRed, [](int a) { return rgb(a, 0, 0); }},
+        {TintPatternGreen, [](int a) { return rgb(0, a, 0); }}, {TintPatternYellow, [](int a) { return rgb(a, a, 0); }},
+        {TintPatternGray, [](int a) { return rgb(a, a, a); }},  {TintPatternPurple, [](int a) { return rgb(a, 0, a); }},
     };
     // Grey levels: white 255, (1, 0, 0) rounds down to 0, (1, 1, 0) up to 1, (10, 20, 60) is 30.
     const std::pair<Color, int> colors[] = {
@@ -103,7 +111,7 @@ TEST_F(PatternEditorTest, EachTintShadesTheColoredCellsOnly) {
     // Tints settle only in gray: blue (0, 0, 90) tinted blue again darkens to (0, 0, 30).
     pattern[0] = QString::number(rgb(0, 0, 90));
     setCells(pattern);
-    click(74);
+    click(TintPatternBlue);
     EXPECT_EQ(cell(0), QString::number(rgb(0, 0, 30)));
 }
 

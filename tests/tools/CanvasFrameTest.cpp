@@ -1,5 +1,6 @@
 #include "program/Program.h"
 #include "CanvasFixture.h"
+#include "app/ToolboxButtons.h"
 
 namespace kv::test {
 
@@ -81,7 +82,7 @@ TEST_F(CanvasFrame, TheColorPickBranchRunsOnPressAndMove) {
 
 TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
     move(0, 0, 100, 100);  // freehand: pen 10
-    clickToolbox(2);
+    clickToolbox(Point);
     // "Fill with the second colour" leaves its own huge pen on the master tile.
     master().setDrawWidth(8000);
     press(0, LeftButton, 300, 300);
@@ -181,11 +182,11 @@ TEST_F(CanvasFrame, TheLastPointRoundsHalfToEvenAndKeepsAValueThatDoesNotFit) {
 }
 
 TEST_F(CanvasFrame, AToolsOwnWidthOfOneIsThePenTheNextToolKeeps) {
-    clickToolbox(1);  // freehand: its own pen 10
+    clickToolbox(Draw);  // freehand: its own pen 10
     move(0, 0, 100, 100);
-    clickToolbox(56);  // multi polyline: its own pen 1
+    clickToolbox(MultiPolyline);  // multi polyline: its own pen 1
     move(0, 0, 200, 200);
-    clickToolbox(2);  // point: no pen of its own
+    clickToolbox(Point);  // point: no pen of its own
     press(0, LeftButton, 300, 300);
     EXPECT_EQ(widths(draw()), std::vector<int>(9, 1));
     EXPECT_EQ(pixel(20, 20), 0);

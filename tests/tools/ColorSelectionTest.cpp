@@ -1,5 +1,7 @@
 #include "CanvasFixture.h"
 
+#include "app/ToolboxButtons.h"
+
 namespace kv::test {
 
 namespace {
@@ -91,7 +93,7 @@ TEST_F(ColorSelection, TheColorDialogSetsTheClickedSwatchAndCancelLeavesIt) {
 
 TEST_F(ColorSelection, TheColorPickToolTakesTheTilesColorOnPressAndDrag) {
     ToolboxWindow& box = toolbox();
-    clickToolbox(13);
+    clickToolbox(GetColor);
     master().line(0, 0, 600, 600, rgb(200, 0, 0), LineFilledBox);
     master().line(900, 0, 1500, 600, rgb(0, 0, 200), LineFilledBox);
 

@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
+#include "app/ToolboxButtons.h"
 #include "tools/OptionsWindow.h"
 
 namespace kv::test {
@@ -8,7 +9,6 @@ namespace kv::test {
 namespace {
 
 // The Toolbox buttons of the tools.
-constexpr int Draw = 1, Point = 2, Line = 4, Text = 16, Spray = 22, MultiPolyline = 56;
 
 }  // namespace
 

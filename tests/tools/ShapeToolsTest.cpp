@@ -5,6 +5,7 @@
 #include "CanvasFixture.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
+#include "app/ToolboxButtons.h"
 #include "platform/runtime/Numbers.h"
 
 namespace kv::test {
@@ -55,7 +56,7 @@ protected:
 };
 
 TEST_F(ShapeTools, ALineJoinsTwoPressesGivenInTheirOwnTilesCoordinatesInEveryTile) {
-    clickToolbox(4);
+    clickToolbox(Line);
     // The first press on the centre tile, the second on the tile to its right.
     twoClicks(LeftButton, 0, 600, 600, 5, 300, 600);
     EXPECT_EQ(pixelsIn(master(), Blue), boxPixels(20, 40, 40, 40, true));
@@ -83,10 +84,10 @@ TEST_F(ShapeTools, BoxesAndCirclesLandInAllNineTilesInTheSecondPresssColor) {
             if (outline || a * a + b * b < 400) disc.insert({40 + a, 40 + b});
         }
     const Case cases[] = {
-        {7, ToolRectangle, {300, 300}, {900, 600}, boxPixels(20, 20, 60, 40, false)},
-        {8, ToolFilledRectangle, {900, 600}, {300, 300}, boxPixels(20, 20, 60, 40, true)},
-        {5, ToolCircle, {600, 600}, {900, 100}, ring},
-        {6, ToolFilledCircle, {600, 600}, {300, 1700}, disc},
+        {Rectangle, ToolRectangle, {300, 300}, {900, 600}, boxPixels(20, 20, 60, 40, false)},
+        {FilledRectangle, ToolFilledRectangle, {900, 600}, {300, 300}, boxPixels(20, 20, 60, 40, true)},
+        {Circle, ToolCircle, {600, 600}, {900, 100}, ring},
+        {FilledCircle, ToolFilledCircle, {600, 600}, {300, 1700}, disc},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
@@ -102,7 +103,7 @@ TEST_F(ShapeTools, BoxesAndCirclesLandInAllNineTilesInTheSecondPresssColor) {
 }
 
 TEST_F(ShapeTools, APressStraightBelowTheCentreGivesRadiusZero) {
-    clickToolbox(5);
+    clickToolbox(Circle);
     twoClicks(LeftButton, 0, 600, 600, 0, 600, 900);
     EXPECT_EQ(prog->tileTools.CircleRadius, 0);
     EXPECT_EQ(pixelsIn(master(), Blue), boxPixels(40, 40, 40, 40, true));
@@ -122,7 +123,7 @@ TEST_F(ShapeTools, TheHiddenCircleCodesDrawTheCircle) {
 }
 
 TEST_F(ShapeTools, ARectangleTakesTheFillStyleTheMasterTileWasLeftWith) {
-    clickToolbox(7);
+    clickToolbox(Rectangle);
     // As a background command leaves it: solid on the master tile only.
     master().setFillStyle(FillSolid);
     twoClicks(LeftButton, 4, 300, 300, 4, 900, 600);
@@ -131,7 +132,7 @@ TEST_F(ShapeTools, ARectangleTakesTheFillStyleTheMasterTileWasLeftWith) {
 }
 
 TEST_F(ShapeTools, TheSecondButtonAloneChoosesTheColorReadAtItsPress) {
-    clickToolbox(4);
+    clickToolbox(Line);
     move(0, 0, 300, 300);
     press(0, RightButton, 300, 300);
     toolbox().firstSwatch.setBackColor(rgb(0, 128, 0));
@@ -140,7 +141,7 @@ TEST_F(ShapeTools, TheSecondButtonAloneChoosesTheColorReadAtItsPress) {
 }
 
 TEST_F(ShapeTools, AMiddlePressChangesNothingInEitherStep) {
-    clickToolbox(4);
+    clickToolbox(Line);
     press(0, MiddleButton, 300, 300);
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
     press(0, LeftButton, 300, 300);
@@ -151,7 +152,7 @@ TEST_F(ShapeTools, AMiddlePressChangesNothingInEitherStep) {
 }
 
 TEST_F(ShapeTools, AShapeIsTwoUndoStepsTheFirstPressDrawsNothingAndShowsNoBand) {
-    clickToolbox(4);
+    clickToolbox(Line);
     const QImage blank = master().image();
     press(0, LeftButton, 300, 300);
     EXPECT_EQ(prog->UndoIndex, 1);
@@ -221,7 +222,7 @@ TEST_F(ShapeTools, TheBlinkColorsOnlyTheShownBandsAndDrawsNothingWhenNoneShows) 
     tick();
     // Nothing shown: no value drawn.
     EXPECT_EQ(prog->random.next(), expected.next());
-    clickToolbox(5);
+    clickToolbox(Circle);
     press(0, LeftButton, 600, 600);
     move(0, 0, 800, 100);
     EXPECT_TRUE(draw().blinkTimer->enabled());
@@ -242,20 +243,20 @@ TEST_F(ShapeTools, TheBlinkColorsOnlyTheShownBandsAndDrawsNothingWhenNoneShows) 
 }
 
 TEST_F(ShapeTools, EscHidesEveryOverlayUnlocksTheButtonsAndTheNextTwoPressesDrawAFreshShape) {
-    clickToolbox(5);
+    clickToolbox(Circle);
     press(0, LeftButton, 600, 600);
     move(0, 0, 800, 100);
     draw().textLabel->setVisible(true);
     draw().zoomMarker->setVisible(true);
     toolbox().lockTimerTick();
-    EXPECT_FALSE(toolbox().buttons[5]->isEnabled());
+    EXPECT_FALSE(toolbox().buttons[Circle]->isEnabled());
     draw().tileKeyDown(4, Esc, 0);
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
     EXPECT_FALSE(anyOverlayShown());
     EXPECT_FALSE(draw().blinkTimer->enabled());
     EXPECT_TRUE(toolbox().lockTimer->enabled());
     toolbox().lockTimerTick();
-    EXPECT_TRUE(toolbox().buttons[5]->isEnabled());
+    EXPECT_TRUE(toolbox().buttons[Circle]->isEnabled());
     EXPECT_FALSE(toolbox().lockTimer->enabled());
     EXPECT_EQ(pixelsIn(master(), White).size(), 122u * 122u);
     // The pointer marker comes back with the next move.
@@ -268,7 +269,7 @@ TEST_F(ShapeTools, EscHidesEveryOverlayUnlocksTheButtonsAndTheNextTwoPressesDraw
 }
 
 TEST_F(ShapeTools, LeftArrowMovesThePointerAndLeavesTheShapePending) {
-    clickToolbox(4);
+    clickToolbox(Line);
     press(0, LeftButton, 300, 300);
     const QPoint before = QCursor::pos();
     draw().tileKeyDown(0, 37, 0);
@@ -284,11 +285,11 @@ TEST_F(ShapeTools, AnUntouchedProgramHasNoTimerRunning) {
     EXPECT_FALSE(toolbox().lockTimer->enabled());
     EXPECT_FALSE(draw().blinkTimer->enabled());
     // A first press wakes the lock for one tick, which disables the tools and stops it again.
-    clickToolbox(4);
+    clickToolbox(Line);
     press(0, LeftButton, 300, 300);
     EXPECT_TRUE(toolbox().lockTimer->enabled());
     QTest::qWait(60);
-    EXPECT_FALSE(toolbox().buttons[4]->isEnabled());
+    EXPECT_FALSE(toolbox().buttons[Line]->isEnabled());
     EXPECT_FALSE(toolbox().lockTimer->enabled());
 }
 

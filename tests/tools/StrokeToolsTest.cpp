@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "CanvasFixture.h"
+#include "app/ToolboxButtons.h"
 #include "program/MakeProgram.h"
 #include "app/MainWindow.h"
 #include "program/Program.h"
@@ -66,7 +67,7 @@ TEST_F(StrokeTools, FreehandAndSprayDrawNothingWithBothOrTheMiddleButton) {
 }
 
 TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
-    clickToolbox(2);
+    clickToolbox(Point);
     toolbox().secondSwatch.setBackColor(Red);
     // Left on the tile under the pointer, right on the master tile: both show everywhere.
     press(4, LeftButton, 150, 150);
@@ -83,7 +84,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
 }
 
 TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColorAndEvenInTheSecond) {
-    clickToolbox(56);
+    clickToolbox(MultiPolyline);
     toolbox().secondSwatch.setBackColor(Red);
     prog->PolylineCount = 3;
     // Right and left buttons draw alike; the strokes run 3, 6 and 9 pixels down and right.
@@ -101,7 +102,7 @@ TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColorAndEvenInTheSecon
 }
 
 TEST_F(StrokeTools, MultiPolylineWithoutStrokesStillSpreadsAndMovesTheLastPoint) {
-    clickToolbox(56);
+    clickToolbox(MultiPolyline);
     prog->PolylineCount = 0;
     const QImage before = master().image();
     drag(0, LeftButton, 300, 600, 600, 750);
@@ -123,7 +124,7 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
         // The rounded red step overshoots below 0 and is held there, not borrowed from green.
         {rgb(21, 0, 0), Black, rgb(21, 0, 0), Black},
     };
-    clickToolbox(81);
+    clickToolbox(GradientBrush);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         master().setPicture(QImage());
@@ -148,7 +149,7 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
 }
 
 TEST_F(StrokeTools, SprayPlacesItsDotsFromTheProgramsGenerator) {
-    clickToolbox(22);
+    clickToolbox(Spray);
     prog->SprayRadius = Variant(std::int16_t{0});
     prog->SprayDotCount = 7;
     Random expected = prog->random;
@@ -169,7 +170,7 @@ TEST_F(StrokeTools, SprayPlacesItsDotsFromTheProgramsGenerator) {
 }
 
 TEST_F(StrokeTools, TheSprayCloudSpreadsFromMinusTwoRadiiToPlusOneCentredHalfARadiusUpAndLeft) {
-    clickToolbox(22);
+    clickToolbox(Spray);
     prog->SprayRadius = Variant(std::int16_t{450});  // 30 pixels
     prog->SprayDotWidth = Variant(std::int16_t{1});
     prog->SprayDotCount = 3000;
@@ -195,7 +196,7 @@ TEST_F(StrokeTools, TheSprayCloudSpreadsFromMinusTwoRadiiToPlusOneCentredHalfARa
 
 TEST_F(StrokeTools, EveryRunSpraysTheSameDotsUntilTheGeneratorIsSeeded) {
     auto sprayed = [&] {
-        clickToolbox(22);
+        clickToolbox(Spray);
         drag(0, LeftButton, 900, 900, 1200, 900);
         return master().image();
     };
@@ -216,7 +217,7 @@ TEST_F(StrokeTools, EachPressIsOneUndoStep) {
 
 TEST_F(StrokeTools, OneUndoTakesBackTheMarkOfASinglePress) {
     // A point and a freehand click each draw on the press alone: the snapshot before it holds none.
-    for (const int button : {2, 1}) {
+    for (const int button : {Point, Draw}) {
         SCOPED_TRACE(button);
         clickToolbox(button);
         move(0, 0, 300, 300);

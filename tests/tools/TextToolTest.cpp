@@ -3,6 +3,7 @@
 #include "CanvasFixture.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
+#include "app/ToolboxButtons.h"
 #include "tools/TextEditWindow.h"
 
 namespace kv::test {
@@ -34,7 +35,7 @@ protected:
     void SetUp() override {
         CanvasTest::SetUp();
         toolbox().firstSwatch.setBackColor(Blue);
-        clickToolbox(16);
+        clickToolbox(Text);
     }
     TextBox& textBox() { return *prog->textEditWindow().textBox; }
     Label& label() { return *draw().textLabel; }
@@ -153,7 +154,7 @@ TEST_F(TextTool, AMiddlePressWhileATextIsPendingLeavesItPending) {
     EXPECT_FALSE(label().isHidden());
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
     EXPECT_EQ(master().image(), placed);
-    EXPECT_FALSE(toolbox().buttons[16]->isEnabled());
+    EXPECT_FALSE(toolbox().buttons[Text]->isEnabled());
     EXPECT_FALSE(textBox().isEnabled());
 }
 

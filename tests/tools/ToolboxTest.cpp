@@ -2,9 +2,12 @@
 #include <set>
 
 #include "CanvasFixture.h"
+#include "app/ToolboxButtons.h"
+#include "app/ToolboxLayout.h"
 #include "merge/MergeControls.h"
 #include "program/MakeProgram.h"
 #include "tools/TextEditWindow.h"
+#include "tools/ToolTable.h"
 #include "tools/ToolPictures.h"
 #include "app/ToolboxPictures.h"
 
@@ -22,22 +25,23 @@ QImage plainPicture(QRgb color) {
     return img;
 }
 
-const std::set<int> HiddenButtons{70, 71, 80, 54, 39};
+const std::set<int> HiddenButtons{HiddenRectangle, HiddenFilledRectangle, HiddenRotateRight180, Blur, Shrink};
 
 // The tool buttons that a user can click, with the tool each selects.
 const std::map<int, ToolCode> ToolButtons{
-    {1, ToolDraw},           {56, ToolMultiPolyline}, {2, ToolPoint},   {13, ToolGetColor}, {4, ToolLine},
-    {53, ToolZoom},          {5, ToolCircle},         {6, ToolFilledCircle}, {16, ToolText}, {7, ToolRectangle},
-    {8, ToolFilledRectangle}, {22, ToolSpray},        {81, ToolGradientBrush},
-};
-
-// The one-click buttons of each subsystem whose commands have landed. A subsystem's list joins
-// here when it lands; every number the command table holds is checked as well.
-const std::map<std::string, std::vector<int>> LandedCommandButtons{
-    {"gradients", {9, 10, 11, 12, 14, 15, 18, 19, 24, 25, 26, 27, 28, 29, 51, 82, 83}},
-    {"patterns", {3, 17, 23, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 49, 50, 52}},
-    {"filters", {20, 21, 41, 42, 43, 44, 45, 46, 47, 48, 55, 60, 61, 62, 63, 64, 65, 90, 91, 92, 93, 94, 95}},
-    {"pattern editor", {57, 67, 68, 69, 72, 73, 74, 75, 76, 77, 78, 79, 96, 97, 98, 99, 100, 101}},
+    {Draw, ToolDraw},
+    {MultiPolyline, ToolMultiPolyline},
+    {Point, ToolPoint},
+    {GetColor, ToolGetColor},
+    {Line, ToolLine},
+    {Zoom, ToolZoom},
+    {Circle, ToolCircle},
+    {FilledCircle, ToolFilledCircle},
+    {Text, ToolText},
+    {Rectangle, ToolRectangle},
+    {FilledRectangle, ToolFilledRectangle},
+    {ToolboxButton::Spray, ToolSpray},
+    {GradientBrush, ToolGradientBrush},
 };
 
 }  // namespace
@@ -51,19 +55,19 @@ TEST_F(Toolbox, ButtonsStandAtTheirPlacesWithTheirTooltips) {
         QString tooltip;
     };
     const Place places[] = {
-        {1, 1200, 360, "Draw"},
-        {81, 1920, 1800, "Draw "},
-        {18, 2520, 720, "Gradient background "},
-        {26, 3360, 360, ""},
-        {90, 6360, 1800, "Convert image purple"},
-        {64, 7200, 360, QString::fromUtf8("Rotate left 90°")},
-        {80, 7560, 1440, QString::fromUtf8("Rotate right 180°")},
-        {66, 120, 3240, "Merge images into eachother"},
-        {86, 2400, 5400, "Merge image purple"},
-        {69, 7200, 2760, ""},
-        {78, 5640, 5400, ""},
-        {54, 6840, 1920, "Blur"},
-        {39, 7680, 5280, ""},
+        {Draw, 1200, 360, "Draw"},
+        {GradientBrush, 1920, 1800, "Draw "},
+        {TopLeftFan, 2520, 720, "Gradient background "},
+        {ConcentricDiamonds, 3360, 360, ""},
+        {ConvertImagePurple, 6360, 1800, "Convert image purple"},
+        {RotateLeft90, 7200, 360, QString::fromUtf8("Rotate left 90°")},
+        {HiddenRotateRight180, 7560, 1440, QString::fromUtf8("Rotate right 180°")},
+        {MergeImagesAlternating, 120, 3240, "Merge images into eachother"},
+        {MergeImagePurple, 2400, 5400, "Merge image purple"},
+        {FillPattern, 7200, 2760, ""},
+        {TintPatternPurple, 5640, 5400, ""},
+        {Blur, 6840, 1920, "Blur"},
+        {Shrink, 7680, 5280, ""},
     };
     for (const Place& place : places) {
         SCOPED_TRACE(place.number);
@@ -74,19 +78,19 @@ TEST_F(Toolbox, ButtonsStandAtTheirPlacesWithTheirTooltips) {
         EXPECT_EQ(button.geometry.height(), 375);
         EXPECT_EQ(button.toolTip(), place.tooltip);
     }
-    EXPECT_EQ(toolbox().buttons[39]->text(), "Command39");
-    EXPECT_TRUE(toolbox().buttons[39]->icon().isNull());
+    EXPECT_EQ(toolbox().buttons[Shrink]->text(), "Command39");
+    EXPECT_TRUE(toolbox().buttons[Shrink]->icon().isNull());
 }
 
 TEST_F(Toolbox, EveryNumberHasOneButtonAndOnlyTheDesignsHiddenOnesAreHidden) {
     std::set<CommandButton*> distinct;
-    for (int n = 1; n <= 101; ++n) {
+    for (int n = FirstToolboxButton; n <= LastToolboxButton; ++n) {
         SCOPED_TRACE(n);
         CommandButton* button = toolbox().buttons[n];
         ASSERT_NE(button, nullptr);
         distinct.insert(button);
         EXPECT_EQ(button->isVisibleTo(&toolbox()), !HiddenButtons.contains(n));
-        if (n != 39) {
+        if (n != Shrink) {
             EXPECT_EQ(button->iconSize(), QSize(20, 20));
         }
     }
@@ -108,7 +112,7 @@ TEST_F(Toolbox, ToolButtonsSelectTheirToolsAndNothingElse) {
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
     EXPECT_EQ(prog->DrawWidths, widths);
     // The hidden twin of "Rectangle" is reachable from code only.
-    clickToolbox(70);
+    clickToolbox(HiddenRectangle);
     EXPECT_EQ(prog->CurrentTool, ToolCircleKeepFill);
 }
 
@@ -118,18 +122,33 @@ TEST_F(Toolbox, CircleFilledCircleAndRectangleSetTheFillStyleOnAllNineTiles) {
         for (int i = 0; i < 9; ++i) styles.insert(tile(i).fillStyle());
         return styles;
     };
-    clickToolbox(6);
+    clickToolbox(FilledCircle);
     EXPECT_EQ(fillStyles(), std::set<int>{FillSolid});
-    clickToolbox(5);
+    clickToolbox(Circle);
     EXPECT_EQ(fillStyles(), std::set<int>{FillTransparent});
-    clickToolbox(6);
-    clickToolbox(8);
+    clickToolbox(FilledCircle);
+    clickToolbox(FilledRectangle);
     EXPECT_EQ(fillStyles(), std::set<int>{FillSolid});
-    clickToolbox(7);
+    clickToolbox(Rectangle);
     EXPECT_EQ(fillStyles(), std::set<int>{FillTransparent});
 }
 
-TEST_F(Toolbox, VisibleButtonsHaveTheirHandlersOnceTheirSubsystemHasLanded) {
+// A visible button is either a tool of the tool table or a command of the command table, never
+// both and never neither; the command table holds no number the layout does not place.
+TEST_F(Toolbox, EveryVisibleButtonHasExactlyOneOwner) {
+    std::set<int> placed;
+    for (const ToolboxButtonPlace& place : toolboxButtonPlaces()) {
+        placed.insert(place.number);
+        if (place.hidden) continue;
+        SCOPED_TRACE(place.number);
+        const bool tool = toolForButton(place.number) != nullptr;
+        const bool command = prog->toolboxCommands.find(place.number) != nullptr;
+        EXPECT_TRUE(tool != command) << (tool ? "both a tool and a command" : "no owner");
+    }
+    for (const auto& [number, command] : prog->toolboxCommands.all()) EXPECT_TRUE(placed.contains(number)) << number;
+}
+
+TEST_F(Toolbox, AClickReachesTheButtonsOwner) {
     for (const auto& [number, tool] : ToolButtons) {
         SCOPED_TRACE(number);
         EXPECT_TRUE(toolbox().buttons[number]->isVisibleTo(&toolbox()));
@@ -137,18 +156,8 @@ TEST_F(Toolbox, VisibleButtonsHaveTheirHandlersOnceTheirSubsystemHasLanded) {
         toolbox().buttons[number]->click();
         EXPECT_EQ(prog->CurrentTool, tool);
     }
-    std::set<int> commandButtons;
-    for (const auto& [subsystem, numbers] : LandedCommandButtons) {
-        for (int number : numbers) {
-            EXPECT_NE(prog->toolboxCommands.find(number), nullptr) << subsystem << " button " << number;
-            EXPECT_TRUE(toolbox().buttons[number]->isVisibleTo(&toolbox())) << subsystem << " button " << number;
-            commandButtons.insert(number);
-        }
-    }
-    for (const auto& [number, command] : prog->toolboxCommands.all()) commandButtons.insert(number);
-    for (int number : commandButtons) {
+    for (const auto& [number, command] : prog->toolboxCommands.all()) {
         SCOPED_TRACE(number);
-        EXPECT_FALSE(ToolButtons.contains(number));
         // The button finds its command when it is clicked, so a stand-in shows that the click reaches it.
         int clicks = 0;
         prog->toolboxCommands.replace(number, [&](CommandSite&) { ++clicks; });
@@ -164,33 +173,36 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     prog.reset();
     prog = std::make_unique<Program>(dialogs);
     int first = 0, second = 0;
-    prog->toolboxCommands.add(26, [&](CommandSite&) { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
+    prog->toolboxCommands.add(
+        ConcentricDiamonds, [&](CommandSite&) { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
     ToolboxWindow& box = prog->toolboxWindow();
-    EXPECT_EQ(shownPicture(*box.buttons[26]), plainPicture(qRgb(200, 0, 0)));
-    EXPECT_EQ(shownPicture(*box.buttons[29]), placeholderButtonPicture());
-    EXPECT_EQ(shownPicture(*box.buttons[1]), toolPicture(paintFreehand));
-    box.buttons[26]->click();
-    box.buttons[29]->click();
+    EXPECT_EQ(shownPicture(*box.buttons[ConcentricDiamonds]), plainPicture(qRgb(200, 0, 0)));
+    EXPECT_EQ(shownPicture(*box.buttons[DiamondsWithCornerRays]), placeholderButtonPicture());
+    EXPECT_EQ(shownPicture(*box.buttons[Draw]), toolPicture(paintFreehand));
+    box.buttons[ConcentricDiamonds]->click();
+    box.buttons[DiamondsWithCornerRays]->click();
     EXPECT_EQ(first, 1);
-    prog->toolboxCommands.replace(26, [&](CommandSite&) { ++second; });
-    box.buttons[26]->click();
+    prog->toolboxCommands.replace(ConcentricDiamonds, [&](CommandSite&) { ++second; });
+    box.buttons[ConcentricDiamonds]->click();
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);
     EXPECT_TRUE(reportedErrors.empty());
 }
 
 TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending) {
-    const std::vector<int> twelve{1, 2, 22, 4, 5, 6, 7, 8, 16, 13, 53, 56};
+    const std::vector<int> twelve{Draw,         Point,        ToolboxButton::Spray, Line, Circle,
+                                  FilledCircle, Rectangle,    FilledRectangle,      Text, GetColor,
+                                  Zoom,         MultiPolyline};
     auto enabled = [&](bool expected) {
         for (int n : twelve) EXPECT_EQ(toolbox().buttons[n]->isEnabled(), expected) << "button " << n;
-        EXPECT_TRUE(toolbox().buttons[81]->isEnabled());
+        EXPECT_TRUE(toolbox().buttons[GradientBrush]->isEnabled());
         EXPECT_EQ(prog->textEditWindow().textBox->isEnabled(), expected);
     };
     prog->ShapeStepOrCellIndex = 1;
     toolbox().lockTimerTick();
     enabled(false);
     // The gradient brush stays open, and choosing it leaves the pending step as it was.
-    toolbox().buttons[81]->click();
+    toolbox().buttons[GradientBrush]->click();
     EXPECT_EQ(prog->CurrentTool, ToolGradientBrush);
     toolbox().lockTimerTick();
     enabled(false);

@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
+#include "app/ToolboxButtons.h"
 #include "app/UndoHistory.h"
 #include "tools/ZoomView.h"
 #include "tools/ZoomWindow.h"
@@ -22,7 +23,6 @@ QImage markedPicture(int width, int height) {
     return image;
 }
 
-constexpr int ZoomTool = 53;
 constexpr int Centre = 10;  // the view's row and column of the sample at the centre point
 
 }  // namespace
@@ -39,7 +39,7 @@ protected:
     // The dot of row i, column j of the view (1 to 20 each).
     Color dot(int i, int j) { return zoom().surface.point(100 * j + 1, 100 * i + 1); }
     void pin(double x, double y) {
-        clickToolbox(ZoomTool);
+        clickToolbox(ToolboxButton::Zoom);
         press(0, LeftButton, x, y);
     }
 };
