@@ -11,6 +11,7 @@
 #include "Pillow.h"
 #include "app/ColorSplit.h"
 #include "app/PixelPass.h"
+#include "app/ToolboxButtons.h"
 
 namespace {
 
@@ -57,13 +58,13 @@ void CommandVsPillow(benchmark::State& state, int button, const char* operation)
         command->click(tile.program->commandSite);
     });
 }
-BENCHMARK_CAPTURE(CommandVsPillow, IncreaseBlue_offset, 41, "offset")
+BENCHMARK_CAPTURE(CommandVsPillow, IncreaseBlue_offset, kv::IncreaseBlue, "offset")
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(CommandVsPillow, ConvertGray_grey, 91, "grey")
+BENCHMARK_CAPTURE(CommandVsPillow, ConvertImageGray_grey, kv::ConvertImageGray, "grey")
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(CommandVsPillow, RotateLeft90_rotate90, 64, "rotate90")
+BENCHMARK_CAPTURE(CommandVsPillow, RotateLeft90_rotate90, kv::RotateLeft90, "rotate90")
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK_CAPTURE(CommandVsPillow, MirrorH_mirror, 61, "mirror")
+BENCHMARK_CAPTURE(CommandVsPillow, MirrorH_mirror, kv::MirrorH, "mirror")
     ->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "LargestTile.h"
 #include "Pillow.h"
 #include "app/PixelPass.h"
+#include "app/ToolboxButtons.h"
 #include "merge/BlendColors.h"
 #include "merge/MergePicture.h"
 
@@ -29,13 +30,19 @@ struct MergeTile : LargestTile {
 };
 
 struct Button {
-    const char* name;
-    int number;
+    const char* name;  // the button's name in the Toolbox's header
+    kv::ToolboxButton number;
 };
 
 const Button buttons[] = {
-    {"BlendMerge/58", 58}, {"AlternatingMerge/66", 66}, {"MergeBlue/84", 84}, {"MergeRed/88", 88},
-    {"MergeGreen/89", 89}, {"MergeYellow/87", 87},      {"MergeGray/85", 85}, {"MergePurple/86", 86},
+    {"MergeImagesBlended", kv::MergeImagesBlended},
+    {"MergeImagesAlternating", kv::MergeImagesAlternating},
+    {"MergeImageBlue", kv::MergeImageBlue},
+    {"MergeImageRed", kv::MergeImageRed},
+    {"MergeImageGreen", kv::MergeImageGreen},
+    {"MergeImageYellow", kv::MergeImageYellow},
+    {"MergeImageGray", kv::MergeImageGray},
+    {"MergeImagePurple", kv::MergeImagePurple},
 };
 
 void ClickOnLargestTile(benchmark::State& state, int number) {
@@ -73,7 +80,7 @@ BENCHMARK(BlendPassVsPillow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->Rep
 
 void BlendMergeVsPillow(benchmark::State& state) {
     MergeTile tile;
-    const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(58);
+    const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(kv::MergeImagesBlended);
     kv::bench::againstPillow(state, kv::bench::pillowPictureMicroseconds("blend"), [&] {
         tile.program->UndoIndex = 0;
         command->click(tile.program->commandSite);

@@ -18,47 +18,76 @@
 #include "LargestTile.h"
 #include "Pillow.h"
 #include "ReferenceLoop.h"
+#include "app/ToolboxButtons.h"
 #include "app/UndoHistory.h"
 
 namespace {
 
 struct Button {
-    const char* name;
-    int number;
+    const char* name;  // the button's name in the Toolbox's header
+    kv::ToolboxButton number;
     const char* pillow = nullptr;  // Pillow's same pixel work, where it has one
 };
 
 const Button buttons[] = {
-    {"GradientBandsV/10", 10},        {"GradientBandsH/9", 9},
-    {"MirroredBandsV/11", 11},        {"MirroredBandsH/12", 12},
-    {"DiagonalTopLeft/18", 18},       {"DiagonalTopRight/19", 19},
-    {"DiagonalTwoCorners/24", 24},    {"DiagonalOtherCorners/25", 25},
-    {"ConcentricCircles/14", 14},     {"ConcentricSquares/15", 15},
-    {"ConcentricDiamonds/26", 26},    {"TwelveRays/27", 27},
-    {"EightRays/28", 28},             {"DiamondsWithCornerRays/29", 29},
-    {"PhasedSunburst/51", 51},        {"RepeatingBandsH/82", 82},
-    {"RepeatingBandsV/83", 83},
-    {"TwoColourRows/17", 17},         {"TwoColourColumns/23", 23},
-    {"PlainFill/3", 3, "fill"},               {"Checkerboard/30", 30},
-    {"CheckerboardWithDiscs/31", 31}, {"StringArt/32", 32},
-    {"DiagonalsBottomRight/33", 33},  {"DiagonalsTopRight/34", 34},
-    {"OverlayDiagonalsBR/35", 35},    {"OverlayDiagonalsTR/36", 36},
-    {"OneColourRows/37", 37},         {"OneColourColumns/38", 38},
-    {"RandomDots3000/40", 40},        {"RandomSpecks/52", 52},
-    {"OneColourCheckerboard/49", 49}, {"PolkaDots/50", 50},
-    {"IncreaseBlue/41", 41, "offset"},          {"DecreaseBlue/42", 42, "offset"},
-    {"IncreaseGreen/43", 43, "offset"},         {"DecreaseGreen/44", 44, "offset"},
-    {"IncreaseRed/45", 45, "offset"},           {"DecreaseRed/46", 46, "offset"},
-    {"IncreaseYellow/47", 47, "offset"},        {"DecreaseYellow/48", 48, "offset"},
-    {"IncreaseWhite/21", 21, "offset"},         {"DecreaseWhite/20", 20, "offset"},
-    {"ConvertPurple/90", 90, "grey"},         {"ConvertGray/91", 91, "grey"},
-    {"ConvertYellow/92", 92, "grey"},         {"ConvertGreen/93", 93, "grey"},
-    {"ConvertRed/94", 94, "grey"},            {"ConvertBlue/95", 95, "grey"},
-    {"RotateLeft90/64", 64, "rotate90"},          {"RotateRight90/65", 65, "rotate90"},
-    {"RotateLeft180/60", 60, "rotate180"},         {"RotateRight180/62", 62, "rotate180"},
-    {"MirrorV/63", 63, "flip"},               {"MirrorH/61", 61, "mirror"},
-    {"Dots/55", 55},                  {"HiddenBlur/54", 54, "blur"},
-    {"HiddenShrink/39", 39},
+    {"GradientBackgroundV", kv::GradientBackgroundV},
+    {"GradientBackgroundH", kv::GradientBackgroundH},
+    {"MirroredVerticalBands", kv::MirroredVerticalBands},
+    {"MirroredHorizontalBands", kv::MirroredHorizontalBands},
+    {"TopLeftFan", kv::TopLeftFan},
+    {"TopRightFan", kv::TopRightFan},
+    {"TopLeftAndBottomRightFans", kv::TopLeftAndBottomRightFans},
+    {"TopRightAndBottomLeftFans", kv::TopRightAndBottomLeftFans},
+    {"ConcentricCircles", kv::ConcentricCircles},
+    {"ConcentricSquares", kv::ConcentricSquares},
+    {"ConcentricDiamonds", kv::ConcentricDiamonds},
+    {"TwelveRays", kv::TwelveRays},
+    {"EightRays", kv::EightRays},
+    {"DiamondsWithCornerRays", kv::DiamondsWithCornerRays},
+    {"PhasedSunburst", kv::PhasedSunburst},
+    {"HorizontalBandedGradient", kv::HorizontalBandedGradient},
+    {"VerticalBandedGradient", kv::VerticalBandedGradient},
+    {"HorizontalStripes", kv::HorizontalStripes},
+    {"VerticalStripes", kv::VerticalStripes},
+    {"SecondColorFill", kv::SecondColorFill, "fill"},
+    {"Checkerboard", kv::Checkerboard},
+    {"CheckerboardWithDiscs", kv::CheckerboardWithDiscs},
+    {"StringArt", kv::StringArt},
+    {"BottomRightDiagonalStripes", kv::BottomRightDiagonalStripes},
+    {"TopRightDiagonalStripes", kv::TopRightDiagonalStripes},
+    {"BottomRightDiagonalsOverPicture", kv::BottomRightDiagonalsOverPicture},
+    {"TopRightDiagonalsOverPicture", kv::TopRightDiagonalsOverPicture},
+    {"HorizontalStripesOverPicture", kv::HorizontalStripesOverPicture},
+    {"VerticalStripesOverPicture", kv::VerticalStripesOverPicture},
+    {"RandomDots", kv::RandomDots},
+    {"RandomSpecks", kv::RandomSpecks},
+    {"OneColorCheckerboard", kv::OneColorCheckerboard},
+    {"PolkaDots", kv::PolkaDots},
+    {"IncreaseBlue", kv::IncreaseBlue, "offset"},
+    {"DecreaseBlue", kv::DecreaseBlue, "offset"},
+    {"IncreaseGreen", kv::IncreaseGreen, "offset"},
+    {"DecreaseGreen", kv::DecreaseGreen, "offset"},
+    {"IncreaseRed", kv::IncreaseRed, "offset"},
+    {"DecreaseRed", kv::DecreaseRed, "offset"},
+    {"IncreaseYellow", kv::IncreaseYellow, "offset"},
+    {"DecreaseYellow", kv::DecreaseYellow, "offset"},
+    {"IncreaseWhite", kv::IncreaseWhite, "offset"},
+    {"DecreaseWhite", kv::DecreaseWhite, "offset"},
+    {"ConvertImagePurple", kv::ConvertImagePurple, "grey"},
+    {"ConvertImageGray", kv::ConvertImageGray, "grey"},
+    {"ConvertImageYellow", kv::ConvertImageYellow, "grey"},
+    {"ConvertImageGreen", kv::ConvertImageGreen, "grey"},
+    {"ConvertImageRed", kv::ConvertImageRed, "grey"},
+    {"ConvertImageBlue", kv::ConvertImageBlue, "grey"},
+    {"RotateLeft90", kv::RotateLeft90, "rotate90"},
+    {"RotateRight90", kv::RotateRight90, "rotate90"},
+    {"RotateLeft180", kv::RotateLeft180, "rotate180"},
+    {"RotateRight180", kv::RotateRight180, "rotate180"},
+    {"MirrorV", kv::MirrorV, "flip"},
+    {"MirrorH", kv::MirrorH, "mirror"},
+    {"DotMosaic", kv::DotMosaic},
+    {"Blur", kv::Blur, "blur"},
+    {"Shrink", kv::Shrink},
 };
 
 // The program's private folder is made where TMPDIR points when the program starts.

@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 
 #include "LargestTile.h"
+#include "app/ToolboxButtons.h"
 #include "patterneditor/OpenPatternWindow.h"
 #include "patterneditor/PatternEditor.h"
 #include "patterneditor/SavePatternWindow.h"
@@ -47,7 +48,7 @@ void SavePattern(benchmark::State& state) {
     colorEveryCell(*tile.program);
     for (auto _ : state) {
         tile.dialogs.msgBoxAnswers.push_back(kv::MsgYes);  // the overwrite question after the first save
-        tile.program->toolboxCommands.click(73);
+        tile.program->toolboxCommands.click(kv::SavePattern);
         saveWindow(*tile.program).nameBox->setText(QStringLiteral("bench"));
         saveWindow(*tile.program).okButton->click();
     }
@@ -57,19 +58,22 @@ void OpenPattern(benchmark::State& state) {
     PrivatePatternFolder folder;
     kv::bench::LargestTile tile;
     colorEveryCell(*tile.program);
-    tile.program->toolboxCommands.click(73);
+    tile.program->toolboxCommands.click(kv::SavePattern);
     saveWindow(*tile.program).nameBox->setText(QStringLiteral("bench"));
     saveWindow(*tile.program).okButton->click();
     for (auto _ : state) {
-        tile.program->toolboxCommands.click(72);
+        tile.program->toolboxCommands.click(kv::OpenPattern);
         openWindow(*tile.program).fileList->setCurrentRow(0);  // the preview reads the file too
         openWindow(*tile.program).okButton->click();
     }
 }
 
 const bool registered = [] {
-    const std::pair<const char*, int> tilings[] = {
-        {"DrawPattern/67", 67}, {"MergePatternIntoImage/68", 68}, {"MergeByPixels/57", 57}};
+    const std::pair<const char*, kv::ToolboxButton> tilings[] = {
+        {"DrawPattern", kv::DrawPattern},
+        {"MergePatternIntoImage", kv::MergePatternIntoImage},
+        {"MergeByPixels", kv::MergeByPixels},
+    };
     for (const auto& [name, number] : tilings)
         benchmark::RegisterBenchmark(name, TilingOnLargestTile, number)
             ->Unit(benchmark::kMillisecond)

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "LargestTile.h"
+#include "app/ToolboxButtons.h"
 #include "app/ToolboxWindow.h"
 #include "tools/ZoomView.h"
 
@@ -39,9 +40,9 @@ void PinnedFreehandMoveLargestTile(benchmark::State& state) {
     kv::Program& p = *tile.program;
     kv::DrawWindow& draw = p.drawWindow();
     draw.tileMouseMove(0, 0, 0, 0, 0);
-    p.toolboxWindow().buttons[53]->Click.raise();
+    p.toolboxWindow().buttons[kv::Zoom]->Click.raise();
     draw.tileMouseDown(0, kv::LeftButton, 0, 1500, 1500);
-    p.toolboxWindow().buttons[1]->Click.raise();
+    p.toolboxWindow().buttons[kv::Draw]->Click.raise();
     p.ShapeStepOrCellIndex = 0;
     draw.tileMouseDown(0, kv::LeftButton, 0, 300, 300);
     timeEvents(state, [&](int k) { draw.tileMouseMove(0, kv::LeftButton, 0, 300 + 15 * (k % 160), 300 + 7 * (k % 300)); });
