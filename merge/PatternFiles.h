@@ -17,8 +17,8 @@ bool makePatternFolder();
 // most 255 bytes in UTF-8.
 bool isPlainPatternName(const QString& name);
 
-// Writes the cells through a temporary file renamed into place, the quote and line ends dropped
-// from each text; ErrPathAccess on failure, leaving any former file whole.
+// Writes the cells through a temporary file renamed into place, so that the
+// file reads back as the same cells; ErrPathAccess on failure, leaving any former file whole.
 void writePatternFile(const QString& path, const PatternTexts& cells);
 
 // The file's pattern: its first 144 entries, a short file repeating its last entry into the

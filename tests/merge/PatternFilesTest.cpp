@@ -7,6 +7,7 @@
 #include "app/MainWindow.h"
 #include "merge/OpenPatternWindow.h"
 #include "merge/SavePatternWindow.h"
+#include "platform/TextFile.h"
 #include "support/TestFiles.h"
 
 namespace kv::test {
@@ -17,6 +18,17 @@ QByteArray linesOf(const PatternTexts& cells) {
     QByteArray bytes;
     for (const QString& text : cells) bytes += '"' + text.toLatin1() + "\"\r\n";
     return bytes;
+}
+
+// The cells that differ, by number, rather than two lists of 144 texts.
+::testing::AssertionResult samePattern(const PatternTexts& got, const PatternTexts& expected) {
+    int differing = 0, first = -1;
+    for (int k = 0; k < PatternSize; ++k)
+        if (got[k] != expected[k] && differing++ == 0) first = k;
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " cells differ, the first " << first << ": \""
+                                         << got[first].left(20).toStdString() << "\" for \""
+                                         << expected[first].left(20).toStdString() << "\"";
 }
 
 }  // namespace
@@ -89,13 +101,38 @@ TEST_F(PatternFilesTest, SaveThenOpenGivesTheSameCellsByteForByte) {
     EXPECT_EQ(box(4), 1004);
     EXPECT_EQ(box(0), TransparentCellColor);
     EXPECT_EQ(box(3), 12);
+}
 
-    // The quote and the line ends cannot be written inside a line: they are dropped.
-    pattern[5] = "a\"b\r\nc";
-    setCells(pattern);
-    save("dropped");
-    open("dropped");
-    EXPECT_EQ(cell(5), "abc");
+TEST_F(PatternFilesTest, WhatOpenGivesSavesAndOpensAgainUnchanged) {
+    struct FileCase {
+        const char* name;
+        QByteArray bytes;
+        qsizetype savedSize;
+    };
+    const FileCase cases[] = {
+        // One entry fills all 144 cells, and the saved file holds it 144 times.
+        {"one long entry", '"' + QByteArray(1000, '7') + "\"\r\n", 144 * 1004},
+        // Entries cut at their cap, each saved at the longest a line can be.
+        {"entries past their cap", ('"' + QByteArray(5000, '7') + "\"\r\n").repeated(100), 144 * (4096 + 4)},
+        // Text that is no colour stays so: neither its quote nor its line end is lost.
+        {"a quote in a bare entry", "1\"2\r\n\"T\"\r\n", 5 + 143 * 5},
+        {"a line end in a quoted entry", "\"1\r\n2\"\r\n\"T\"\r\n", 8 + 143 * 5},
+        {"a bare entry cut at a blank", "1\"" + QByteArray(QuotedValueLimit - 3, '7') + " 8\r\n\"T\"\r\n",
+         QuotedValueLimit - 1 + 2 + 143 * 5},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(c.name, c.bytes);
+        open(c.name);
+        const PatternTexts opened = cells();
+        dialogs.msgBoxAnswers.push_back(MsgYes);
+        save(c.name);
+        EXPECT_EQ(QFileInfo(patternPath(c.name)).size(), c.savedSize);
+        setCells(allCells("0"));
+        open(c.name);
+        EXPECT_TRUE(samePattern(cells(), opened));
+    }
+    EXPECT_EQ(cell(0).toStdString(), "1\"" + std::string(QuotedValueLimit - 3, '7'));
 }
 
 TEST_F(PatternFilesTest, OverwritingAsksFirst) {
@@ -213,8 +250,12 @@ TEST_F(PatternFilesTest, OpenReadsWhatAFileHolds) {
         for (int k = 0; k < PatternSize; ++k) ASSERT_EQ(cell(k), c.cell(k)) << k;
         EXPECT_TRUE(dialogs.messages.empty());
     }
-    // Bytes past the first 65,536 count as the end: the entry there is never reached.
-    plant("oversized", QByteArray("\"5\"\r\n") + QByteArray(70000, ' ') + "\"6\"\r\n");
+    // Bytes past the first 590,400, what 144 entries at their cap take, count as the end.
+    const QByteArray first("\"5\"\r\n"), last("\"6\"\r\n");
+    plant("just fits", first + QByteArray(590400 - first.size() - last.size(), ' ') + last);
+    open("just fits");
+    EXPECT_EQ(cell(143).toStdString(), "6");
+    plant("oversized", first + QByteArray(590400 - first.size(), ' ') + last);
     open("oversized");
     EXPECT_EQ(cell(143), "5");
 }
