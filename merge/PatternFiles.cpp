@@ -22,8 +22,10 @@ bool isPlainPatternName(const QString& name) {
     return true;
 }
 
+QString patternSavingFolder() { return PatternFolder() + QStringLiteral(".saving"); }
+
 void writePatternFile(const QString& path, const PatternTexts& cells) {
-    writeQuotedValues(path, QStringList(cells.begin(), cells.end()));
+    writeQuotedValues(path, QStringList(cells.begin(), cells.end()), patternSavingFolder());
 }
 
 std::optional<PatternTexts> readPatternFile(const QString& path) {

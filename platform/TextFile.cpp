@@ -64,8 +64,8 @@ QByteArray lineOf(const QString& text) {
 
 }  // namespace
 
-void writeQuotedValues(const QString& path, const QStringList& values) {
-    replaceFile(path, [&](QIODevice& device) {
+void writeQuotedValues(const QString& path, const QStringList& values, const QString& scratchFolder) {
+    replaceFileThrough(path, scratchFolder, [&](QIODevice& device) {
         QByteArray text;
         for (const QString& value : values) text += lineOf(value);
         return device.write(text) == text.size();

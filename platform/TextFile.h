@@ -13,12 +13,12 @@ constexpr qsizetype QuotedValueLimit = 4096;
 // The most bytes `count` values at their cap take as writeQuotedValues writes them.
 constexpr qsizetype quotedValuesBytes(qsizetype count) { return count * (QuotedValueLimit + 4); }
 
-// Replaces the file with one line per value; ErrPathAccess on failure, leaving any former file
-// whole. Whatever
+// Replaces the file with one line per value, through a temporary file in `scratchFolder`
+// (replaceFileThrough); ErrPathAccess on failure, leaving any former file whole. Whatever
 // readQuotedValues gave is written so that it reads back the same: a value holding a quote, which
 // only an unquoted entry gives, is written without quotes, and a line end inside a quoted value
 // stays inside its quotes. A value that can be written neither way loses its quotes.
-void writeQuotedValues(const QString& path, const QStringList& values);
+void writeQuotedValues(const QString& path, const QStringList& values, const QString& scratchFolder);
 
 // The first `count` values of the file in order, or all it holds when fewer. Blanks before a value
 // are skipped; a quoted value is the text between its quotes, an unquoted one runs to the next comma

@@ -89,7 +89,7 @@ class FilesTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
     void writeValues(const QString& name, const QStringList& values) {
-        writeQuotedValues(path(name), values);
+        writeQuotedValues(path(name), values, path("scratch"));
     }
     QStringList readValues(const QString& name) { return readQuotedValues(path(name), 100); }
     QTemporaryDir dir;
@@ -272,6 +272,7 @@ TEST_F(FilesTest, QuotedValuesRoundTrip) {
     writeValues("empty", {});
     EXPECT_EQ(readAll(path("empty")), QByteArray());
     EXPECT_TRUE(readValues("empty").isEmpty());
+    EXPECT_TRUE(QDir(path("scratch")).isEmpty());
 }
 
 TEST_F(FilesTest, QuotedValuesReadTheRuntimeForms) {
@@ -303,4 +304,5 @@ TEST_F(FilesTest, QuotedValuesErrors) {
         EXPECT_EQ(errorOf([&] { writeValues("kept", {"255", "255"}); }), ErrPathAccess);
     }
     EXPECT_EQ(readValues("kept"), (QStringList{"T", "T"}));
+    EXPECT_TRUE(QDir(path("scratch")).isEmpty());
 }
