@@ -1,8 +1,13 @@
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <functional>
 #include <optional>
+#include <turbojpeg.h>
+#include <utility>
+#include <vector>
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
@@ -145,6 +150,46 @@ QByteArray hugeBmp() {
     return bmpFile(s);
 }
 
+QByteArray jpegOf(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(picture);
+    return bytes;
+}
+
+// A JPEG's segments up to its scan's coded data, and that data up to the end-of-image marker.
+std::pair<QByteArray, QByteArray> headersAndScan(const QByteArray& jpeg) {
+    qsizetype at = 2;
+    auto byte = [&](qsizetype i) { return int(quint8(jpeg[i])); };
+    while (byte(at + 1) != 0xDA) at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    return {jpeg.left(at), jpeg.mid(at, jpeg.size() - 2 - at)};
+}
+
+// A four-channel JPEG: TurboJPEG stores the ink it is given as YCCK.
+QByteArray cmykJpeg() {
+    const int width = 4, height = 2;
+    std::vector<unsigned char> ink;
+    for (int i = 0; i < width * height; ++i)
+        for (const int value : {255 - 40 * i, 30 * i, 255, 200 + 7 * i}) ink.push_back(static_cast<unsigned char>(value));
+    tjhandle encoder = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const int result =
+        tjCompress2(encoder, ink.data(), width, width * 4, height, TJPF_CMYK, &out, &size, TJSAMP_444, 95, 0);
+    tjDestroy(encoder);
+    const QByteArray bytes =
+        result == 0 ? QByteArray(reinterpret_cast<const char*>(out), qsizetype(size)) : QByteArray();
+    tjFree(out);
+    return bytes;
+}
+
+// The picture Qt's own decoder makes of a JPEG.
+QImage qtDecoded(const QByteArray& jpeg) {
+    return QImage::fromData(jpeg, "jpeg").convertToFormat(QImage::Format_RGB32);
+}
+
 // A file of a few gigabytes that the file system stores as a hole after its first bytes.
 void writeSparse(const QString& name, const QByteArray& start) {
     writeBytes(name, start);
@@ -210,6 +255,10 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
     runPastTheRow.pixels = QByteArray("\x05\x01\x00\x01", 4);
     const auto mask565 = std::array<quint32, 3>{0xF800, 0x07E0, 0x001F};
     const QByteArray gifBytes = gifFile(gif(2, 2, {0, 1, 2, 3}));
+    const QByteArray jpeg = jpegOf(pixels({{red, green, blue, white}, {white, red, green, blue}}).scaled(32, 16));
+    const auto [jpegHeaders, jpegScan] = headersAndScan(jpeg);
+    const QByteArray endOfImage("\xFF\xD9", 2), cmyk = cmykJpeg();
+    ASSERT_FALSE(cmyk.isEmpty());
 
     const Case cases[] = {
         // Every header size the reader knows names the same picture; 43 is an OS/2 2.x header cut
@@ -256,6 +305,13 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         {"cut.gif", bytes(gifBytes.chopped(4)), std::nullopt},
         {"hugeScreen.gif", bytes(hugeScreenGif()), std::nullopt},
         {"sparse.gif", [&](const QString& n) { writeSparse(n, gifBytes); }, pixels({{red, green}, {blue, white}})},
+        {"plain.jpg", bytes(jpeg), qtDecoded(jpeg)},
+        {"cmyk.jpg", bytes(cmyk), qtDecoded(cmyk)},
+        // libjpeg makes the pixels a scan lacks grey, and only warns.
+        {"emptyScan.jpg", bytes(jpegHeaders + endOfImage), std::nullopt},
+        {"garbledScan.jpg", bytes(jpegHeaders + QByteArray(16, '\x35') + endOfImage), std::nullopt},
+        {"scanCutShort.jpg", bytes(jpegHeaders + jpegScan.left(jpegScan.size() / 2) + endOfImage), std::nullopt},
+        {"cut.jpg", bytes(jpeg.chopped(10)), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
