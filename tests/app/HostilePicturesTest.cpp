@@ -112,6 +112,14 @@ QByteArray interlacedGif() {
     return gifFile(s);
 }
 
+// A 10 x 6 frame whose 32nd pixel comes as code 7 where the next free code is 6: giflib would
+// make pixels up from a table entry that does not exist yet.
+QByteArray codeBeyondTheTableGif() {
+    QList<int> indices;
+    for (int i = 0; i < 60; ++i) indices.append(i == 31 ? 7 : i % 4);
+    return gifFile(gif(10, 6, indices));
+}
+
 QByteArray transparentGif() {
     GifFileLayout s = gif(2, 2, {0, 3, 1, 2});
     s.transparent = 3;
@@ -298,6 +306,7 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         {"sparseHuge.bmp", [&](const QString& n) { writeSparse(n, hugeBmp()); }, std::nullopt},
         {"plain.gif", bytes(gifBytes), pixels({{red, green}, {blue, white}})},
         {"interlaced.gif", bytes(interlacedGif()), pixels({{red, green}, {green, red}, {blue, white}})},
+        {"codeBeyondTheTable.gif", bytes(codeBeyondTheTableGif()), std::nullopt},
         {"transparent.gif", bytes(transparentGif()), pixels({{red, none}, {green, blue}})},
         {"smallFrame.gif", bytes(smallFrameGif()), pixels({{none, red, green}, {none, blue, white}})},
         {"frameOffTheScreen.gif", bytes(frameOffTheScreenGif()), std::nullopt},
