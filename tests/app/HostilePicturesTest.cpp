@@ -112,6 +112,20 @@ QByteArray interlacedGif() {
     return gifFile(s);
 }
 
+// Row y in colour y mod 4, its rows stored by the passes: 0, 4, 2, 6, 1, 3, 5, 7.
+QByteArray interlacedEightRowsGif() {
+    GifFileLayout s = gif(1, 8, {0, 0, 2, 2, 1, 3, 1, 3});
+    s.interlaced = true;
+    return gifFile(s);
+}
+
+QByteArray localTableGif() {
+    GifFileLayout s = gif(2, 1, {0, 1});
+    s.colors = {qRgb(50, 50, 50), qRgb(100, 100, 100), qRgb(150, 150, 150), qRgb(200, 200, 200)};
+    s.localColors = fourColors;
+    return gifFile(s);
+}
+
 // A 10 x 6 frame whose 32nd pixel comes as code 7 where the next free code is 6: giflib would
 // make pixels up from a table entry that does not exist yet.
 QByteArray codeBeyondTheTableGif() {
@@ -306,6 +320,9 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         {"sparseHuge.bmp", [&](const QString& n) { writeSparse(n, hugeBmp()); }, std::nullopt},
         {"plain.gif", bytes(gifBytes), pixels({{red, green}, {blue, white}})},
         {"interlaced.gif", bytes(interlacedGif()), pixels({{red, green}, {green, red}, {blue, white}})},
+        {"interlacedEightRows.gif", bytes(interlacedEightRowsGif()),
+         pixels({{red}, {green}, {blue}, {white}, {red}, {green}, {blue}, {white}})},
+        {"localTable.gif", bytes(localTableGif()), pixels({{red, green}})},
         {"codeBeyondTheTable.gif", bytes(codeBeyondTheTableGif()), std::nullopt},
         {"transparent.gif", bytes(transparentGif()), pixels({{red, none}, {green, blue}})},
         {"smallFrame.gif", bytes(smallFrameGif()), pixels({{none, red, green}, {none, blue, white}})},
