@@ -314,7 +314,8 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         {"rle8CutInItsLastRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(14))), std::nullopt},
         {"rle8CutAfterItsFirstRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(10))), std::nullopt},
         {"rle4CutInALiteral.bmp", bytes(runLengthBmp(4, rle4Codes.left(6))), std::nullopt},
-        {"rlePastTheRow.bmp", bytes(bmpFile(runPastTheRow)), std::nullopt},
+        // A run is cut at the end of its row, as the padding runs of ImageMagick's rows need.
+        {"rlePastTheRow.bmp", bytes(bmpFile(runPastTheRow)), pixels({{green, green, green, green}})},
         {"huge.bmp", bytes(hugeBmp()), std::nullopt},
         {"sparse.bmp", [&](const QString& n) { writeSparse(n, rgb24); }, rgb24Shape},
         {"sparseHuge.bmp", [&](const QString& n) { writeSparse(n, hugeBmp()); }, std::nullopt},
