@@ -71,10 +71,11 @@ bool isFrameMarker(int code) { return code >= 0xC0 && code <= 0xCF && code != 0x
 
 // The size in the file's first frame header, walking the segments before it as libjpeg does: only
 // their markers and lengths are read, at most MetadataAllowance bytes of them, and what they hold
-// is skipped. An empty size when the walk meets anything else first or gives up.
+// is skipped. An empty size when the walk meets anything else first, the file ends or the walk
+// gives up.
 QSize jpegFrameSize(QIODevice& file, const QString& name) {
     qint64 at = 2;
-    for (qint64 read = 0; read < MetadataAllowance;) {
+    for (qint64 read = 0; read < MetadataAllowance && at < file.size();) {
         const QByteArray marker = readAt(file, at, 4, name);
         read += marker.size();
         if (marker.size() < 2 || byteAt(marker, 0) != 0xFF) return {};
