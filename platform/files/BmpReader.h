@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/files/ImgDll.h"
+#include "platform/files/DecoderErrors.h"
 
 namespace kv {
 

@@ -14,7 +14,7 @@
 #include "app/PictureFiles.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "support/Corpus.h"
 #include "support/PictureBytes.h"
 #include "support/TestFiles.h"
