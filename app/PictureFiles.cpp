@@ -6,7 +6,7 @@
 #include "app/MainWindow.h"
 #include "program/Program.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/Guard.h"
 #include "platform/files/ImgDll.h"
 #include "platform/raster/PictureBox.h"

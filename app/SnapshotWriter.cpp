@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/PrivateFolder.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/RuntimeError.h"
 
 namespace kv {

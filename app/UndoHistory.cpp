@@ -5,6 +5,7 @@
 #include "program/Program.h"
 #include "app/ToolbarKeys.h"
 #include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/raster/PictureBox.h"

@@ -17,7 +17,7 @@
 #include "app/PrivateFolder.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "app/CommandSite.h"
 #include "merge/MergePicture.h"
+#include "platform/files/PictureFile.h"
 #include "platform/widgets/CommonDialog.h"
-#include "platform/files/Files.h"
 #include "platform/runtime/Guard.h"
 
 namespace kv {

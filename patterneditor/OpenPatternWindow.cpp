@@ -1,6 +1,7 @@
 #include "patterneditor/OpenPatternWindow.h"
 
 #include "patterneditor/PatternFiles.h"
+#include "platform/files/Files.h"
 #include "platform/widgets/Dialogs.h"
 
 namespace kv {
@@ -33,7 +34,9 @@ OpenPatternWindow::OpenPatternWindow(Dialogs& dialogs, std::function<void(const 
 
 void OpenPatternWindow::Form_Load() {
     // Without the folder the list stays empty: it never falls back on another folder.
-    if (makePatternFolder()) fileList->setPath(PatternFolder());
+    if (!makePatternFolder()) return;
+    removeUnfinishedFiles(patternSavingFolder());
+    fileList->setPath(PatternFolder());
 }
 
 void OpenPatternWindow::fileListClick() {

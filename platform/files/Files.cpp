@@ -1,32 +1,19 @@
 #include "platform/files/Files.h"
 
-#include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImageWriter>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/files/PictureReader.h"
 #include "platform/runtime/RuntimeError.h"
 
 namespace kv {
-
-QImage LoadPicture(const QString& path) {
-    if (path.isEmpty()) return {};
-    const QFileInfo info(path);
-    if (!info.exists()) raiseError(ErrFileNotFound, path);
-    // Opening a FIFO would block; a device or folder holds no picture file.
-    if (!info.isFile()) raiseError(ErrPathAccess, path);
-    QFile file(path);
-    // Unbuffered: the reader asks for exactly the bytes it needs.
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) raiseError(ErrPathAccess, path);
-    return readPicture(file, path);
-}
 
 void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write) {
     const QFileInfo info(path);
@@ -38,46 +25,81 @@ void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& wri
     if (!write(file) || !file.flush() || !file.commit()) raiseError(ErrPathAccess, path);
 }
 
-void SavePicture(const QImage& picture, const QString& path) {
-    // Qt's BMP writer stores any 32-bit image with 24 bits a pixel but an indexed one with its
-    // palette; the conversion makes every saved picture a 24-bit file.
-    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
-    replaceFile(path, [&](QIODevice& device) {
-        QImageWriter writer(&device, "bmp");
-        return writer.write(rgb);
-    });
+namespace {
+
+// The scratch folder, opened without following a link; -1 when it is missing or no folder.
+int openScratchFolder(const QString& folder) {
+    return ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
 }
 
-void SaveScratchPicture(const QImage& picture, const QString& path) {
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QImageWriter writer(&buffer, "bmp");
-        if (!writer.write(picture.convertToFormat(QImage::Format_RGB32))) raiseError(ErrPathAccess, path);
+// A fresh file in the folder under a random name, locked; -1 when none can be made. A sweep that
+// came between the create and the lock has the file or took it away: another name is tried.
+int createLockedFile(int folder, QByteArray& name, mode_t mode) {
+    for (int attempt = 0; attempt < 16; ++attempt) {
+        name = QByteArray::number(QRandomGenerator::system()->generate64(), 36);
+        const int fd = ::openat(folder, name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat byName {}, opened {};
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstatat(folder, name.constData(), &byName, AT_SYMLINK_NOFOLLOW) == 0 &&
+            ::fstat(fd, &opened) == 0 && byName.st_ino == opened.st_ino && byName.st_dev == opened.st_dev)
+            return fd;
+        ::close(fd);
     }
-    const QByteArray name = QFile::encodeName(path);
-    // Written over in place and cut to its new length after: ext4 flushes a file that was truncated
-    // to nothing and written again as it is closed, which would cost the write its speed.
-    // Non-blocking, so that a FIFO under the name is refused rather than waited on.
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
-    if (fd < 0) raiseError(ErrPathAccess, path);
-    struct stat st {};
-    const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-    bool written = regular;
-    for (qsizetype at = 0; written && at < bytes.size();) {
-        const ssize_t n = ::pwrite(fd, bytes.constData() + at, size_t(bytes.size() - at), off_t(at));
-        if (n > 0)
-            at += n;
-        else if (n == 0 || errno != EINTR)
-            written = false;
-    }
-    written = written && ::ftruncate(fd, off_t(bytes.size())) == 0;
-    ::close(fd);
-    if (!written) {
-        if (regular) ::unlink(name.constData());
+    return -1;
+}
+
+}  // namespace
+
+void replaceFileThrough(const QString& path, const QString& scratchFolder,
+                        const std::function<bool(QIODevice&)>& write) {
+    const QByteArray target = QFile::encodeName(path);
+    struct stat former {};
+    const bool replacing = !path.isEmpty() && ::stat(target.constData(), &former) == 0;
+    // As replaceFile: only a regular file is replaced, and only one that may be written.
+    if (path.isEmpty() || (replacing && (!S_ISREG(former.st_mode) || ::access(target.constData(), W_OK) != 0)))
         raiseError(ErrPathAccess, path);
+    ::mkdir(QFile::encodeName(scratchFolder).constData(), 0777);
+    const int folder = openScratchFolder(scratchFolder);
+    if (folder < 0) raiseError(ErrPathAccess, path);
+    QByteArray name;
+    // A file that replaces another takes its permissions, and nobody else reads it before.
+    const int fd = createLockedFile(folder, name, replacing ? 0600 : 0666);
+    bool written = false;
+    if (fd >= 0) {
+        QFile file;
+        written = file.open(fd, QIODevice::WriteOnly, QFileDevice::DontCloseHandle) && write(file) && file.flush();
+        file.close();
+        written = written && (!replacing || ::fchmod(fd, former.st_mode & 07777) == 0) && ::fsync(fd) == 0 &&
+                  ::renameat(folder, name.constData(), AT_FDCWD, target.constData()) == 0;
+        if (!written) ::unlinkat(folder, name.constData(), 0);
+        ::close(fd);
     }
+    ::close(folder);
+    if (!written) raiseError(ErrPathAccess, path);
+}
+
+void removeUnfinishedFiles(const QString& scratchFolder) {
+    const int folder = openScratchFolder(scratchFolder);
+    if (folder < 0) return;
+    DIR* listing = ::fdopendir(folder);
+    if (!listing) {
+        ::close(folder);
+        return;
+    }
+    while (const dirent* entry = ::readdir(listing)) {
+        if (entry->d_type != DT_REG && entry->d_type != DT_UNKNOWN) continue;
+        // Non-blocking, so that a FIFO is never waited on.
+        const int fd = ::openat(folder, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlinkat(folder, entry->d_name, 0);
+        ::close(fd);
+    }
+    ::closedir(listing);
 }
 
 void Kill(const QString& path) {
@@ -94,7 +116,6 @@ void MkDir(const QString& path) {
     if (!QDir().mkdir(path)) raiseError(ErrPathAccess, path);
 }
 
-QString AppPath() { return QCoreApplication::applicationDirPath(); }
 
 bool FileExists(const QString& path) {
     if (path.isEmpty()) return false;

@@ -8,7 +8,7 @@
 #include "app/NewTileDialog.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -12,7 +14,7 @@
 #include "app/PictureFiles.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "support/Corpus.h"
 #include "support/PictureBytes.h"
 #include "support/TestFiles.h"
@@ -209,6 +211,26 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
     }
     EXPECT_EQ(opened, 91);
     reportCorpusFiles(opened);
+}
+
+// ImageMagick codes the padding of a row whose width is no multiple of 4 as a run past the row's end.
+TEST_F(PictureFiles, OpensImageMagicksRunLengthBmps) {
+    const QString convert = QStandardPaths::findExecutable("convert");
+    if (convert.isEmpty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QImage picture(150, 3, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int i = (x / 7 + y) % 22;  // more colours than 4 bits a pixel hold
+            picture.setPixel(x, y, qRgb(i * 37 % 256, 255 - i * 9, i * 11));
+        }
+    SavePicture(picture, "source.bmp");
+    ASSERT_EQ(QProcess::execute(convert, {"source.bmp", "-type", "Palette", "-compress", "RLE", "BMP3:rle8.bmp"}), 0);
+    const QByteArray bytes = readAll("rle8.bmp");
+    ASSERT_EQ(bytes[28], 8);
+    ASSERT_EQ(bytes[30], 1);  // run-length coded, 8 bits a pixel
+    open("rle8.bmp");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(showsWhole(picture));
 }
 
 TEST_F(PictureFiles, SavesAJpegThatReadsBackCloseToTheTile) {
