@@ -36,6 +36,19 @@ TEST_F(PatternEditorTest, StartsAllTransparentWithEveryModeOff) {
     EXPECT_FALSE(editor().PatternTransparent || editor().PatternGetColor || editor().TransparentGetColor);
 }
 
+// The cells are the Toolbox's controls: a Toolbox loaded again starts them transparent, while the
+// editor's modes, which are its own, stay as they were.
+TEST_F(PatternEditorTest, AToolboxLoadedAgainStartsItsCellsTransparentAndKeepsTheModes) {
+    cellMouseUp(5, LeftButton);
+    controls().transparentBox->click();
+    ASSERT_EQ(cell(5), QString::number(First));
+    prog->toolboxWindow.unload();
+    EXPECT_EQ(box(5), TransparentCellColor);
+    EXPECT_EQ(cell(5), T);
+    EXPECT_TRUE(editor().PatternTransparent);
+    EXPECT_EQ(controls().transparentBox->value(), 0);
+}
+
 TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
     const CellClick cases[] = {
         {"left paints the first colour", Paint, LeftButton, T, QString::number(First), First, First},
