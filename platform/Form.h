@@ -55,8 +55,9 @@ public:
     // a borderless window opens maximised.
     void coverScreen();
 
-    // Shows the window in the multiple-document area (child windows) or on the screen.
-    void showIn(QMdiArea* area);
+    // Shows the window in the multiple-document area (child windows) or on the screen; a window
+    // that opens in a state of its own shows itself in it.
+    virtual void showIn(QMdiArea* area);
     void hideWindow();
     bool isShown() const;
     QWidget* frameWidget() const;  // the sub-window or this window itself
