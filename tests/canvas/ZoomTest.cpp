@@ -229,6 +229,18 @@ TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
     EXPECT_TRUE(tilesAlike(*prog));
 }
 
+TEST_F(Zoom, EachStampIsAnUndoStepOfItsOwn) {
+    toolbox().firstSwatch.setBackColor(Red);
+    pin(450, 675);
+    zoom().stampClick();
+    zoom().panClick(static_cast<int>(ZoomWindow::Pan::Right));
+    zoom().stampClick();
+    ASSERT_EQ(pixel(31, 45), Red);
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+    EXPECT_EQ(pixel(30, 45), Red);
+    EXPECT_EQ(pixel(31, 45), White);
+}
+
 TEST_F(Zoom, AClosedWindowIsNeitherShownNorFedByTheLiveView) {
     prog->mainWindow().toolbar->click(ToolbarKey::ToggleZoomWindow);
     ASSERT_FALSE(prog->zoomWindow.loaded());
