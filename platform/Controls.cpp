@@ -188,9 +188,18 @@ void TextBox::setFontUnderline(bool b) {
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // When typing ends (Enter, or the focus leaving), Qt takes a text that matches an entry as a
+    // pick of it. Typed text is never a pick, so the box marks that moment around Qt's own handling,
+    // which runs between the connections made before and after the edit is handed over.
+    auto* edit = new QLineEdit(this);
+    for (auto ends : {&QLineEdit::returnPressed, &QLineEdit::editingFinished})
+        connect(edit, ends, this, [this] { typingEnds_ = true; });
+    setLineEdit(edit);
+    for (auto ends : {&QLineEdit::returnPressed, &QLineEdit::editingFinished})
+        connect(edit, ends, this, [this] { typingEnds_ = false; });
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int index) {
+        if (typingEnds_) return;
         picking_ = true;
         setCurrentIndex(index);
         picking_ = false;

@@ -124,8 +124,8 @@ public:
     Event<> Change;
 };
 
-// An editable combo box: Click only for a pick from the list, Change only for typed or assigned text;
-// Enter inserts nothing.
+// An editable combo box: Click only for a pick from the list (by mouse or arrow keys), Change only
+// for typed or assigned text; Enter inserts nothing and picks nothing.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -144,6 +144,7 @@ public:
 
 private:
     bool picking_ = false;
+    bool typingEnds_ = false;
 };
 
 // The regular files of a folder, names starting with a dot included, symbolic links left out.
