@@ -229,6 +229,14 @@ TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
     EXPECT_TRUE(tilesAlike(*prog));
 }
 
+// The marker is 20 twips square, a single pixel: that pixel shows its border.
+TEST_F(Zoom, ThePinnedPointsMarkerShows) {
+    pin(450, 675);
+    const QImage shown = draw().tileView[0]->grab().toImage();
+    EXPECT_EQ(fromQRgb(shown.pixel(29, 44)), Black);
+    EXPECT_EQ(fromQRgb(shown.pixel(30, 45)), White);
+}
+
 TEST_F(Zoom, EachStampIsAnUndoStepOfItsOwn) {
     toolbox().firstSwatch.setBackColor(Red);
     pin(450, 675);
