@@ -43,8 +43,20 @@ void CheckBox::setGraphical(bool graphical) {
 }
 
 void CheckBox::setPicture(const QImage& picture) {
-    setIcon(iconOf(picture));
-    setIconSize(picture.size());
+    picture_ = picture;
+    showPictures();
+}
+
+void CheckBox::setDownPicture(const QImage& picture) {
+    downPicture_ = picture;
+    showPictures();
+}
+
+void CheckBox::showPictures() {
+    QIcon icon = iconOf(picture_);
+    if (!downPicture_.isNull()) icon.addPixmap(QPixmap::fromImage(downPicture_), QIcon::Normal, QIcon::On);
+    setIcon(icon);
+    setIconSize(picture_.size());
 }
 
 void CheckBox::setValue(int v) {

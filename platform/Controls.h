@@ -47,6 +47,8 @@ public:
     void setGraphical(bool graphical);
     void setCaption(const QString& text) { setText(text); }
     void setPicture(const QImage& picture);
+    // What a graphical box shows while checked; without one it shows its picture then too.
+    void setDownPicture(const QImage& picture);
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v);  // 0 or 1, else error 380
     Event<> Click;
@@ -57,7 +59,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void showPictures();
     bool graphical_ = false;
+    QImage picture_, downPicture_;
 };
 
 class Frame : public QGroupBox {

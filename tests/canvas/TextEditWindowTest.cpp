@@ -117,6 +117,27 @@ TEST_F(TextEditWindowTest, TheStyleBoxesActOnThePress) {
     }
 }
 
+// Unchecked, a box's letter stands on the plain button face; checked, the picture behind the letter
+// turns far darker, so each state is plain at a glance.
+TEST_F(TextEditWindowTest, TheStyleBoxesShowTheirStatePlainly) {
+    const auto lightness = [](const QImage& shown, const QRect& area) {
+        long sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) sum += qGray(shown.pixel(x, y));
+        return double(sum) / (area.width() * area.height());
+    };
+    for (CheckBox* box : {window().boldBox, window().italicBox, window().underlineBox}) {
+        const QRect picture(box->width() / 2 - 8, box->height() / 2 - 8, 16, 16);
+        const QImage off = box->grab().toImage();
+        box->setValue(1);
+        const QImage on = box->grab().toImage();
+        box->setValue(0);
+        // The picture's corner is the face beside it.
+        EXPECT_EQ(off.pixel(picture.left(), picture.top()), off.pixel(picture.left() - 3, picture.top()));
+        EXPECT_GT(lightness(off, picture) - lightness(on, picture), 100) << box->geometry.left();
+    }
+}
+
 TEST_F(TextEditWindowTest, TheNameBoxListsTheMachinesFontsAndSetsTheNameAsItIsTypedOrPicked) {
     ComboBox& names = *window().nameBox;
     const int fonts = std::min(Screen::FontCount(), 1000);
