@@ -55,8 +55,9 @@ public:
     // a borderless window opens maximised.
     void coverScreen();
 
-    // Shows the window in the multiple-document area (child windows) or on the screen; a window
-    // that opens in a state of its own shows itself in it.
+    // Shows the window in the multiple-document area (child windows) or on the screen. A window
+    // that always opens in one state (the main window, maximised) shows itself so, however it is
+    // reached.
     virtual void showIn(QMdiArea* area);
     void hideWindow();
     bool isShown() const;
