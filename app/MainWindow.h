@@ -14,7 +14,7 @@ class MainWindow : public Form {
 public:
     MainWindow();
     void Form_Load() override;  // the whole start-up of the program
-    void showIn(QMdiArea* area);
+    void showIn(QMdiArea* area) override;  // always maximised, on the screen
 
     QMdiArea* area;
     Toolbar* toolbar;

@@ -79,25 +79,21 @@ void OptionsWindow::layOut() {
     Program& p = program();
     const std::int16_t tool = p.CurrentTool;
     if (tool == laidOutTool_) return;
-    const auto number = [](double v) { return numberToText(v); };
+    const auto whole = [](std::int16_t& v) { return RowValue{[&v] { return double(v); }, v}; };
+    const auto real = [](Variant& v) { return RowValue{[&v] { return v.toDouble(); }, rounded(v.toDouble())}; };
     switch (layoutOf(tool)) {
         case OptionsLayout::PenWidth:
-            showRows({{p.DrawWidths[tool], number(p.DrawWidths[tool])}}, "", "");
+            showRows({whole(p.DrawWidths[tool])}, "", "");
             laidOutTool_ = tool;
             dotPreview(rows[0].slider->value());
             break;
         case OptionsLayout::Spray:
-            showRows({{rounded(p.SprayRadius.toDouble()), number(p.SprayRadius.toDouble())},
-                      {rounded(p.SprayDotWidth.toDouble()), number(p.SprayDotWidth.toDouble())},
-                      {p.SprayDotCount, number(p.SprayDotCount)}},
-                     "Pointwidth:", "Points:");
+            showRows({real(p.SprayRadius), real(p.SprayDotWidth), whole(p.SprayDotCount)}, "Pointwidth:", "Points:");
             laidOutTool_ = tool;
             sprayPreview();
             break;
         case OptionsLayout::Polyline:
-            showRows({{p.DrawWidths[ToolMultiPolyline], number(p.DrawWidths[ToolMultiPolyline])},
-                      {p.PolylineSpacing, number(p.PolylineSpacing)},
-                      {p.PolylineCount, number(p.PolylineCount)}},
+            showRows({whole(p.DrawWidths[ToolMultiPolyline]), whole(p.PolylineSpacing), whole(p.PolylineCount)},
                      "Height:", "Number:");
             laidOutTool_ = tool;
             dotPreview(rows[0].slider->value());
@@ -110,11 +106,12 @@ void OptionsWindow::layOut() {
     }
 }
 
-// The sliders take their values first, then the text boxes theirs; the rows given show, the others
-// hide. Without captions the labels keep theirs.
+// The sliders take their values first, then the text boxes theirs, read after the sliders' own
+// handlers have stored what they moved to; the rows given show, the others hide. Without captions
+// the labels keep theirs.
 void OptionsWindow::showRows(const std::vector<RowValue>& values, const char* second, const char* third) {
     for (std::size_t k = 0; k < values.size(); ++k) rows[k].slider->setValue(values[k].slider);
-    for (std::size_t k = 0; k < values.size(); ++k) rows[k].text->setText(values[k].text);
+    for (std::size_t k = 0; k < values.size(); ++k) rows[k].text->setText(numberToText(values[k].stored()));
     if (second && third) {
         rows[0].label->setCaption(QStringLiteral("Drawwidth:"));
         rows[1].label->setCaption(QString::fromLatin1(second));

@@ -79,6 +79,12 @@ void ShapeControl::paintEvent(QPaintEvent*) {
         const int side = std::min(r.width(), r.height());
         r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
+    // A shape with no room inside its border is border through and through, down to one pixel,
+    // where the painter would draw nothing at all.
+    if (r.width() < 1 || r.height() < 1) {
+        p.fillRect(r.adjusted(-width_ / 2, -width_ / 2, (width_ + 1) / 2, (width_ + 1) / 2), toQColor(color_));
+        return;
+    }
     switch (kind_) {
         case Oval:
         case Circle: p.drawEllipse(r); break;

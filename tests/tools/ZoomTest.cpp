@@ -229,6 +229,26 @@ TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
     EXPECT_TRUE(tilesAlike(*prog));
 }
 
+// The marker is 20 twips square, a single pixel: that pixel shows its border.
+TEST_F(Zoom, ThePinnedPointsMarkerShows) {
+    pin(450, 675);
+    const QImage shown = draw().tileView[0]->grab().toImage();
+    EXPECT_EQ(fromQRgb(shown.pixel(29, 44)), Black);
+    EXPECT_EQ(fromQRgb(shown.pixel(30, 45)), White);
+}
+
+TEST_F(Zoom, EachStampIsAnUndoStepOfItsOwn) {
+    toolbox().firstSwatch.setBackColor(Red);
+    pin(450, 675);
+    zoom().stampClick();
+    zoom().panClick(static_cast<int>(ZoomWindow::Pan::Right));
+    zoom().stampClick();
+    ASSERT_EQ(pixel(31, 45), Red);
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+    EXPECT_EQ(pixel(30, 45), Red);
+    EXPECT_EQ(pixel(31, 45), White);
+}
+
 TEST_F(Zoom, AClosedWindowIsNeitherShownNorFedByTheLiveView) {
     prog->mainWindow().toolbar->click(ToolbarKey::ToggleZoomWindow);
     ASSERT_FALSE(prog->zoomWindow.loaded());
