@@ -24,7 +24,9 @@ Program* current = nullptr;
 Program& program() { return *current; }
 
 Program::Program(Dialogs& d)
-    : dialogs(d), EndProgram([] { QApplication::exit(0); }) {
+    : dialogs(d),
+      EndProgram([] { QApplication::exit(0); }),
+      history_(snapshots_, [this](bool canUndo, bool canRedo) { mainWindow().showHistory(canUndo, canRedo); }) {
     current = this;
 }
 

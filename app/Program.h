@@ -96,7 +96,7 @@ public:
 private:
     PrivateFolder snapshots_;
     // After the folder: its writer is done before the folder goes.
-    UndoStates history_{snapshots_};
+    UndoStates history_;
 };
 
 Program& program();

@@ -12,7 +12,8 @@ QString snapshotFileName(std::int32_t n) {
     return QStringLiteral("undo") + QString::number(n) + QStringLiteral(".bmp");
 }
 
-SnapshotWriter::SnapshotWriter(PrivateFolder& folder) : folder_(folder), thread_([this] { run(); }) {}
+SnapshotWriter::SnapshotWriter(PrivateFolder& folder, std::function<void()> reported)
+    : folder_(folder), reported_(std::move(reported)), thread_([this] { run(); }) {}
 
 SnapshotWriter::~SnapshotWriter() {
     {
@@ -87,7 +88,13 @@ void SnapshotWriter::run() {
         }
         job.picture = QImage();
         hold.lock();
-        if (job.serial != 0) results_.push_back({job.number, job.serial, written});
+        if (job.serial != 0) {
+            results_.push_back({job.number, job.serial, written});
+            // Told before the writer counts as idle, so whoever waited for it finds the report sent.
+            hold.unlock();
+            reported_();
+            hold.lock();
+        }
         busy_ = false;
         idle_.notify_all();
     }

@@ -7,6 +7,7 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -26,7 +27,8 @@ public:
         bool written;
     };
 
-    explicit SnapshotWriter(PrivateFolder& folder);
+    // `reported` runs on the writer's thread each time a result is ready to take.
+    SnapshotWriter(PrivateFolder& folder, std::function<void()> reported);
     // Drops the writes not begun and waits for the one under way.
     ~SnapshotWriter();
     SnapshotWriter(const SnapshotWriter&) = delete;
@@ -54,6 +56,7 @@ private:
     void run();
 
     PrivateFolder& folder_;
+    std::function<void()> reported_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;

@@ -1,9 +1,7 @@
 #include "app/UndoHistory.h"
 
 #include "app/DrawWindow.h"
-#include "app/MainWindow.h"
 #include "app/Program.h"
-#include "app/ToolbarKeys.h"
 #include "platform/Files.h"
 #include "platform/Guard.h"
 #include "platform/Numbers.h"
@@ -20,19 +18,11 @@ qint64 fileBytes(const QImage& picture) {
     return 54 + qint64((picture.width() * 24 + 31) / 32 * 4) * picture.height();
 }
 
-// Undo is open exactly while an older state is held, Redo while a newer one is.
-void showHistoryButtons() {
-    Program& p = program();
-    Toolbar& bar = *p.mainWindow().toolbar;
-    bar.button(ToolbarKey::Undo)->setEnabled(p.history().holdsOlderThan(p.UndoIndex));
-    bar.button(ToolbarKey::Redo)->setEnabled(p.UndoIndex < p.UndoTop);
-}
-
 void show(std::int32_t n, const QImage& snapshot) {
     Program& p = program();
     p.MasterTile().setPicture(snapshot);
     PropagateTile(p.drawWindow(), 0);
-    p.UndoIndex = n;
+    p.history().UndoIndex = n;
 }
 
 // No operation reports an error to its caller: a failure ends the operation where it stands.
@@ -44,7 +34,19 @@ void completeOrNothing(F&& body) {
 
 }  // namespace
 
-UndoStates::UndoStates(PrivateFolder& folder) : writer_(folder) {}
+UndoStates::UndoStates(PrivateFolder& folder, Changed changed)
+    : changed_(std::move(changed)), writer_(folder, [this] { writerReported(); }) {}
+
+void UndoStates::writerReported() {
+    if (settleAsked_.exchange(true)) return;
+    QMetaObject::invokeMethod(
+        &eventThread_,
+        [this] {
+            settleAsked_ = false;
+            settle();
+        },
+        Qt::QueuedConnection);
+}
 
 void UndoStates::keep(std::int32_t n, const QImage& picture) {
     dropAfter(n);
@@ -64,7 +66,7 @@ QImage UndoStates::picture(std::int32_t n) {
         state.picture = LoadPicture(UndoSnapshotFile(n));
     } catch (const RuntimeError&) {
         states_.erase(it);
-        if (failures_.firstOfRun()) tell(QStringLiteral("Error: cannot read ") + UndoSnapshotFile(n));
+        tell(QStringLiteral("Error: cannot read ") + UndoSnapshotFile(n));
         return {};
     }
     return state.picture;
@@ -82,20 +84,22 @@ void UndoStates::dropUpTo(std::int32_t n) {
 
 bool UndoStates::holdsOlderThan(std::int32_t n) const { return !states_.empty() && states_.begin()->first < n; }
 
-void UndoStates::settle(std::int32_t onShow) {
+void UndoStates::settle() {
     for (const SnapshotWriter::Result& result : writer_.takeResults()) {
         if (result.written) failures_.succeeded();
         const auto it = states_.find(result.number);
         if (it != states_.end() && it->second.serial == result.serial)
             it->second.file = result.written ? File::Written : File::Failed;
     }
-    fitDisk(onShow);
-    fitMemory(onShow);
+    fitDisk();
+    fitMemory();
+    // Undo is open exactly while an older state is held, Redo while a newer one is.
+    changed_(holdsOlderThan(UndoIndex), UndoIndex < UndoTop);
 }
 
-void UndoStates::waitForWriter(std::int32_t onShow) {
+void UndoStates::waitForWriter() {
     writer_.waitUntilIdle();
-    settle(onShow);
+    settle();
 }
 
 qint64 UndoStates::memoryUsed() const {
@@ -111,16 +115,17 @@ qint64 UndoStates::diskUsed() const {
     return used;
 }
 
-void UndoStates::fitDisk(std::int32_t onShow) {
+void UndoStates::fitDisk() {
     qint64 used = diskUsed();
-    while (used > diskBudget && holdsOlderThan(onShow)) {
+    while (used > diskBudget && holdsOlderThan(UndoIndex)) {
         const auto oldest = states_.begin();
         if (oldest->second.file != File::Failed) used -= oldest->second.fileBytes;
         dropUpTo(oldest->first);
     }
 }
 
-void UndoStates::fitMemory(std::int32_t onShow) {
+void UndoStates::fitMemory() {
+    const std::int32_t onShow = UndoIndex;
     qint64 used = memoryUsed();
     // Pictures whose files are written leave memory first, the oldest first.
     for (auto it = states_.begin(); it != states_.end() && used > memoryBudget; ++it) {
@@ -147,13 +152,12 @@ QString UndoSnapshotFile(int n) { return program().snapshotFolder() + QLatin1Cha
 void SaveUndoSnapshot(Program& p) {
     completeOrNothing([&p] {
         UndoStates& history = p.history();
-        history.keep(p.UndoIndex, p.MasterTile().image());
+        history.keep(history.UndoIndex, p.MasterTile().image());
         ResumeNext step;
         // At the counter's limit the next snapshot takes the same number.
-        step([&] { p.UndoIndex = CLng(double(p.UndoIndex) + 1); });
-        p.UndoTop = p.UndoIndex;
-        history.settle(p.UndoIndex);
-        showHistoryButtons();
+        step([&] { history.UndoIndex = CLng(double(history.UndoIndex) + 1); });
+        history.UndoTop = history.UndoIndex;
+        history.settle();
     });
 }
 
@@ -162,16 +166,15 @@ void UndoStep() {
         Program& p = program();
         UndoStates& history = p.history();
         // The newest state lives only in the tile until its first undo.
-        if (p.UndoIndex == p.UndoTop) history.keep(p.UndoIndex, p.MasterTile().image());
-        const std::int32_t previous = CLng(double(p.UndoIndex) - 1);
+        if (history.UndoIndex == history.UndoTop) history.keep(history.UndoIndex, p.MasterTile().image());
+        const std::int32_t previous = CLng(double(history.UndoIndex) - 1);
         const QImage snapshot = history.picture(previous);
         // A state that is gone takes every older one with it: Undo stops where the history is whole.
         if (snapshot.isNull())
             history.dropUpTo(previous);
         else
             show(previous, snapshot);
-        history.settle(p.UndoIndex);
-        showHistoryButtons();
+        history.settle();
     });
 }
 
@@ -179,17 +182,16 @@ void RedoStep() {
     completeOrNothing([] {
         Program& p = program();
         UndoStates& history = p.history();
-        const std::int32_t next = CLng(double(p.UndoIndex) + 1);
+        const std::int32_t next = CLng(double(history.UndoIndex) + 1);
         const QImage snapshot = history.picture(next);
         // A state that is gone takes every newer one with it: the one on show becomes the newest.
         if (snapshot.isNull()) {
-            history.dropAfter(p.UndoIndex);
-            p.UndoTop = std::min(p.UndoTop, p.UndoIndex);
+            history.dropAfter(history.UndoIndex);
+            history.UndoTop = std::min(history.UndoTop, history.UndoIndex);
         } else {
             show(next, snapshot);
         }
-        history.settle(p.UndoIndex);
-        showHistoryButtons();
+        history.settle();
     });
 }
 

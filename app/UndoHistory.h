@@ -11,10 +11,16 @@
 // are still under way; the files take at most kDiskBudget bytes, and past it the oldest states are
 // dropped. A state whose file cannot be written stays in memory and the history goes on; only when
 // memory must give it up is it dropped, with every older state, and that is said once per run of
-// failures. Undo stops at the oldest state held.
+// failures. Undo stops at the oldest state held. A step that finds its state gone always says so.
+//
+// States leave the history behind the user's back too, when the writer reports: the report is
+// carried to the event thread and the buttons follow at once.
 #include <QImage>
+#include <QObject>
 #include <QString>
+#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 
 #include "app/FailureNotice.h"
@@ -46,7 +52,13 @@ public:
     static constexpr qint64 kMemoryBudget = qint64(32) << 20;
     static constexpr qint64 kDiskBudget = qint64(128) << 20;
 
-    explicit UndoStates(PrivateFolder& folder);
+    // Told whether Undo and Redo can step, after every change of the history.
+    using Changed = std::function<void(bool canUndo, bool canRedo)>;
+
+    UndoStates(PrivateFolder& folder, Changed changed);
+
+    std::int32_t UndoIndex = 0;
+    std::int32_t UndoTop = 0;
 
     // State n becomes `picture`; the states after n leave the history.
     void keep(std::int32_t n, const QImage& picture);
@@ -59,12 +71,12 @@ public:
     // Whether some state older than n is held.
     bool holdsOlderThan(std::int32_t n) const;
 
-    // Takes in what the writer finished and applies the budgets; the states at or after `onShow`
-    // are never dropped.
-    void settle(std::int32_t onShow);
+    // Takes in what the writer finished, applies the budgets (the states from UndoIndex on are
+    // never dropped) and tells where the history stands.
+    void settle();
 
     // For tests and measurements: waits for the writer, then settles.
-    void waitForWriter(std::int32_t onShow);
+    void waitForWriter();
     SnapshotWriter& writer() { return writer_; }
     qint64 memoryBudget = kMemoryBudget;
     qint64 diskBudget = kDiskBudget;
@@ -81,13 +93,19 @@ private:
         File file;
         qint64 fileBytes;
     };
-    void fitMemory(std::int32_t onShow);
-    void fitDisk(std::int32_t onShow);
+    void fitMemory();
+    void fitDisk();
+    // Runs on the writer's thread: one settle at a time is asked of the event thread.
+    void writerReported();
 
+    Changed changed_;
     std::map<std::int32_t, State> states_;
     std::uint64_t serial_ = 0;
     FailureNotice failures_;
-    SnapshotWriter writer_;
+    // The writer's reports are delivered on the thread that made the history, while it lives.
+    QObject eventThread_;
+    std::atomic<bool> settleAsked_ = false;
+    SnapshotWriter writer_;  // last: its thread stops before anything it reports to goes
 };
 
 }  // namespace kv

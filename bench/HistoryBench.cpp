@@ -35,7 +35,7 @@ void ReferenceLoop(benchmark::State& state) {
 BENCHMARK(ReferenceLoop)->Name("ReferenceLoop/first")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 kv::UndoStates& history(LargestTile& tile) { return tile.program->history(); }
-void settle(LargestTile& tile) { history(tile).waitForWriter(tile.program->UndoIndex); }
+void settle(LargestTile& tile) { history(tile).waitForWriter(); }
 
 // An edit the way a command makes one: the snapshot, then the tile drawn on (which gives the tile
 // pixels of its own, apart from the snapshot's).
@@ -49,7 +49,7 @@ void SnapshotLargest(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tile.program->UndoIndex = 0;  // one number over and over, so the history stays small
+        tile.program->history().UndoIndex = 0;  // one number over and over, so the history stays small
         tile.program->MasterTile().pset(15.0 * (i++ % 200), 0, 0);
         settle(tile);
         state.ResumeTiming();
@@ -74,7 +74,7 @@ void FirstUndoAfterAnEditLargest(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tile.program->UndoIndex = tile.program->UndoTop = 1;
+        tile.program->history().UndoIndex = tile.program->history().UndoTop = 1;
         edit(tile, i++);
         settle(tile);
         state.ResumeTiming();
@@ -188,7 +188,7 @@ void HistoryAfter1000SnapshotsLargest(benchmark::State& state) {
         state.counters["memory_MiB"] = double(history(tile).memoryUsed()) / (1 << 20);
         state.counters["disk_MiB"] = double(history(tile).diskUsed()) / (1 << 20);
         state.counters["resident_growth_MiB"] = residentMegabytes() - before;
-        state.counters["undo_index"] = tile.program->UndoIndex;
+        state.counters["undo_index"] = tile.program->history().UndoIndex;
     }
 }
 BENCHMARK(HistoryAfter1000SnapshotsLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -204,7 +204,7 @@ namespace {
 void HistoryFolderAndWriterMadeAndRemoved(benchmark::State& state) {
     for (auto _ : state) {
         kv::PrivateFolder folder;
-        kv::UndoStates states(folder);
+        kv::UndoStates states(folder, [](bool, bool) {});
         benchmark::DoNotOptimize(folder.ready());
     }
 }

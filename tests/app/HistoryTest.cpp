@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,7 @@ class History : public ProgramTest {
     }
     Color shown() { return prog->MasterTile().pixel(0, 0); }
     UndoStates& history() { return prog->history(); }
-    void settle() { history().waitForWriter(prog->UndoIndex); }
+    void settle() { history().waitForWriter(); }
     Color inFile(int n) {
         settle();
         return fromQRgb(LoadPicture(UndoSnapshotFile(n)).pixel(0, 0));
@@ -49,8 +50,8 @@ class History : public ProgramTest {
     // being `oldest`) and the nine tiles agreeing.
     ::testing::AssertionResult at(int index, int top, int oldest = 0) {
         const bool undoOn = bar().button(ToolbarKey::Undo)->isEnabled(), redoOn = bar().button(ToolbarKey::Redo)->isEnabled();
-        if (prog->UndoIndex != index || prog->UndoTop != top)
-            return ::testing::AssertionFailure() << "UndoIndex " << prog->UndoIndex << " UndoTop " << prog->UndoTop;
+        if (prog->history().UndoIndex != index || prog->history().UndoTop != top)
+            return ::testing::AssertionFailure() << "UndoIndex " << prog->history().UndoIndex << " UndoTop " << prog->history().UndoTop;
         if (undoOn != (index > oldest) || redoOn != (index < top))
             return ::testing::AssertionFailure() << "Undo " << undoOn << " Redo " << redoOn;
         return tilesAlike(*prog);
@@ -293,6 +294,42 @@ TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOnce
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
+TEST_F(History, StatesThatLeaveBehindTheEventThreadTurnTheButtonsAtOnce) {
+    history().memoryBudget = 0;
+    history().writer().setHeld(true);
+    edit(red);
+    edit(green);
+    ASSERT_TRUE(at(2, 2));
+    {
+        FileWriteLimit limit(belowOneSnapshot);
+        history().writer().setHeld(false);
+        history().writer().waitUntilIdle();
+    }
+    // No click in between: the writer's report reaches the buttons through the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(at(2, 2, 2));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + UndoSnapshotFile(0));
+}
+
+TEST_F(History, AClickThatFindsItsStateGoneAlwaysSaysSo) {
+    history().memoryBudget = 0;
+    for (Color c : {red, green, blue}) edit(c);
+    undo();
+    settle();
+    QFile::remove(UndoSnapshotFile(1));
+    undo();  // state 1 is gone: Undo stops at state 2
+    EXPECT_TRUE(at(2, 3, 2));
+    redo();
+    settle();
+    QFile::remove(UndoSnapshotFile(2));
+    undo();  // another failure, no success in between: said again all the same
+    EXPECT_TRUE(at(3, 3, 3));
+    EXPECT_EQ(shown(), blue);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].prompt, "Error: cannot read " + UndoSnapshotFile(2));
+}
+
 TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
     const QImage tile = prog->MasterTile().image();
     const qint64 oneFile = 54 + qint64((tile.width() * 3 + 3) / 4 * 4) * tile.height();
@@ -310,10 +347,10 @@ TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
 }
 
 TEST_F(History, AtTheCountersLimitTheNextSnapshotReusesTheNumber) {
-    prog->UndoIndex = prog->UndoTop = INT_MAX;
+    prog->history().UndoIndex = prog->history().UndoTop = INT_MAX;
     edit(red);
-    EXPECT_EQ(prog->UndoIndex, INT_MAX);
-    EXPECT_EQ(prog->UndoTop, INT_MAX);
+    EXPECT_EQ(prog->history().UndoIndex, INT_MAX);
+    EXPECT_EQ(prog->history().UndoTop, INT_MAX);
     EXPECT_EQ(inFile(INT_MAX), white);
 }
 

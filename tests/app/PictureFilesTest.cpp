@@ -130,7 +130,7 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     const QImage before = prog->MasterTile().image();
     open(corpus + "/g/rgb24.bmp");
     const QImage opened = prog->MasterTile().image();
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
     bar().click(ToolbarKey::Undo);
     EXPECT_EQ(prog->MasterTile().image(), before);
     bar().click(ToolbarKey::Redo);
@@ -145,7 +145,7 @@ TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
     EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -171,7 +171,7 @@ TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
         EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
         EXPECT_EQ(prog->MasterTile().image(), before) << name.toStdString();
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, 0);
+        EXPECT_EQ(prog->history().UndoIndex, 0);
     }
 }
 
@@ -184,9 +184,9 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         const bool good = QFileInfo(path).dir().dirName() == "g";
         paintTile();
         const QImage before = prog->MasterTile().image();
-        const int index = prog->UndoIndex;
+        const int index = prog->history().UndoIndex;
         open(path);
-        const bool changed = prog->UndoIndex != index;
+        const bool changed = prog->history().UndoIndex != index;
         if (good) {
             EXPECT_TRUE(changed) << path.toStdString();
             EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
@@ -318,7 +318,7 @@ TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
     bar().click(ToolbarKey::PasteImage);
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
 }
 
 TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
@@ -332,7 +332,7 @@ TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
     bar().click(ToolbarKey::PasteImage);
     QImageReader::setAllocationLimit(limit);
     EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
 }
 
 TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmptyAndSaysSoOncePerRunOfFailures) {

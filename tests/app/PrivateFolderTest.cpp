@@ -46,7 +46,7 @@ protected:
         PropagateTile(prog->drawWindow(), 0);
     }
     QRgb shown() { return prog->MasterTile().image().pixel(0, 0); }
-    void settle() { prog->history().waitForWriter(prog->UndoIndex); }
+    void settle() { prog->history().waitForWriter(); }
     // Undo, Redo, the JPEG save and Copy, all of which need the folder.
     void everythingWorks(const QString& jpegName) {
         const QRgb before = shown();

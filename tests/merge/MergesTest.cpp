@@ -46,7 +46,7 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
         newTile(s.tileTwips, s.tileTwips);
         paintTile(tilePixel);
         openSized(s.pictureWidth, s.pictureHeight);
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(BlendButton);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
@@ -54,7 +54,7 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
                            }))
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
         UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
@@ -70,7 +70,7 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
         // Each pass here has (W + 1) x (H + 1) points, an odd number, so the toggle ends flipped.
         const int before = (&s - sizes) % 2;
         const int W = tileWidth();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(AlternateButton);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
@@ -79,7 +79,7 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
                            }))
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
         UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
@@ -171,9 +171,9 @@ TEST_F(Merges, ATintedMergeLeavesTheLastPictureColorSplit) {
 TEST_F(Merges, WithoutAMergePictureAMergeOnlyTakesItsSnapshot) {
     paintTile(tilePixel);
     for (int button : MergeButtons) {
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(button);
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << "button " << button;
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_NE(prog->ScratchTile().scaleMode(), ScaleMode::Pixels) << "button " << button;
