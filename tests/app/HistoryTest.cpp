@@ -265,6 +265,21 @@ TEST_F(History, FilesRemovedBehindTheProgramsBackLoseOnlyWhatMemoryDoesNotHold) 
     EXPECT_EQ(shown(), grey);
 }
 
+TEST_F(History, ARedoWhoseStateIsGoneMakesTheStateOnShowTheNewest) {
+    history().memoryBudget = 0;
+    edit(red);
+    edit(green);
+    undo();
+    undo();
+    settle();
+    QFile::remove(UndoSnapshotFile(1));
+    redo();
+    EXPECT_TRUE(at(0, 0));
+    EXPECT_EQ(shown(), white);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + UndoSnapshotFile(1));
+}
+
 TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOncePerRun) {
     history().memoryBudget = 2 * prog->MasterTile().image().sizeInBytes();
     auto editSettled = [&](Color c) {
