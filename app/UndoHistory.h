@@ -29,47 +29,40 @@
 namespace kv {
 
 class PrivateFolder;
-class Program;
 
-// Keeps the program's master tile as state UndoIndex and makes it the newest state.
-void SaveUndoSnapshot(Program& p);
-
-// Shows the previous state, keeping the newest one first when it is the one on show.
-void UndoStep();
-
-// Shows the next state.
-void RedoStep();
-
-// Deletes snapshot files 0 to 1000.
-void PurgeUndoFiles();
-
-QString UndoSnapshotFile(int n);
-
-class UndoStates {
+class UndoHistory {
 public:
     // 32 MiB hold about 200 states of the largest tile (200 x 200) in memory; 128 MiB of files hold
     // about 1,100 of them (120 kB each), about 3,000 of the default tile.
     static constexpr qint64 kMemoryBudget = qint64(32) << 20;
     static constexpr qint64 kDiskBudget = qint64(128) << 20;
 
-    // Told whether Undo and Redo can step, after every change of the history.
-    using Changed = std::function<void(bool canUndo, bool canRedo)>;
+    // What the history acts on beside its folder.
+    struct Surroundings {
+        // The tile it keeps, and how a state is put on show in every tile.
+        std::function<QImage()> tile;
+        std::function<void(const QImage&)> show;
+        // Where its messages go.
+        std::function<void(const QString&)> tell;
+        // Told whether Undo and Redo can step, after every change of the history.
+        std::function<void(bool canUndo, bool canRedo)> changed;
+    };
 
-    UndoStates(PrivateFolder& folder, Changed changed);
+    UndoHistory(PrivateFolder& folder, Surroundings surroundings);
 
     std::int32_t UndoIndex = 0;
     std::int32_t UndoTop = 0;
 
-    // State n becomes `picture`; the states after n leave the history.
-    void keep(std::int32_t n, const QImage& picture);
-    // State n's picture from memory or from its file; a null image when n is not held or its file
-    // is gone (then n and every older state leave the history, and that is said).
-    QImage picture(std::int32_t n);
-    // The states newer than n, or n and the older ones, leave the history.
-    void dropAfter(std::int32_t n);
-    void dropUpTo(std::int32_t n);
-    // Whether some state older than n is held.
-    bool holdsOlderThan(std::int32_t n) const;
+    // Keeps the tile as state UndoIndex and makes it the newest state.
+    void SaveUndoSnapshot();
+    // Shows the previous state, keeping the newest one first when it is the one on show.
+    void UndoStep();
+    // Shows the next state.
+    void RedoStep();
+    // Deletes snapshot files 0 to 1000.
+    void PurgeUndoFiles();
+
+    QString UndoSnapshotFile(std::int32_t n);
 
     // Takes in what the writer finished, applies the budgets (the states from UndoIndex on are
     // never dropped) and tells where the history stands.
@@ -93,12 +86,24 @@ private:
         File file;
         qint64 fileBytes;
     };
+    // State n becomes `picture`; the states after n leave the history.
+    void keep(std::int32_t n, const QImage& picture);
+    // State n's picture from memory or from its file; a null image when n is not held or its file
+    // is gone (then n leaves the history, and that is said).
+    QImage picture(std::int32_t n);
+    // The states newer than n, or n and the older ones, leave the history.
+    void dropAfter(std::int32_t n);
+    void dropUpTo(std::int32_t n);
+    // Whether some state older than n is held.
+    bool holdsOlderThan(std::int32_t n) const;
+    void show(std::int32_t n, const QImage& picture);
     void fitMemory();
     void fitDisk();
     // Runs on the writer's thread: one settle at a time is asked of the event thread.
     void writerReported();
 
-    Changed changed_;
+    PrivateFolder& folder_;
+    Surroundings surroundings_;
     std::map<std::int32_t, State> states_;
     std::uint64_t serial_ = 0;
     FailureNotice failures_;

@@ -34,13 +34,13 @@ void ReferenceLoop(benchmark::State& state) {
 }
 BENCHMARK(ReferenceLoop)->Name("ReferenceLoop/first")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-kv::UndoStates& history(LargestTile& tile) { return tile.program->history(); }
+kv::UndoHistory& history(LargestTile& tile) { return tile.program->history(); }
 void settle(LargestTile& tile) { history(tile).waitForWriter(); }
 
 // An edit the way a command makes one: the snapshot, then the tile drawn on (which gives the tile
 // pixels of its own, apart from the snapshot's).
 void edit(LargestTile& tile, int i) {
-    kv::SaveUndoSnapshot(*tile.program);
+    tile.program->history().SaveUndoSnapshot();
     tile.program->MasterTile().pset(15.0 * (i % 200), 15.0 * (i / 200 % 200), kv::rgb(i % 256, 0, 0));
 }
 
@@ -53,7 +53,7 @@ void SnapshotLargest(benchmark::State& state) {
         tile.program->MasterTile().pset(15.0 * (i++ % 200), 0, 0);
         settle(tile);
         state.ResumeTiming();
-        kv::SaveUndoSnapshot(*tile.program);
+        tile.program->history().SaveUndoSnapshot();
     }
 }
 BENCHMARK(SnapshotLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -78,7 +78,7 @@ void FirstUndoAfterAnEditLargest(benchmark::State& state) {
         edit(tile, i++);
         settle(tile);
         state.ResumeTiming();
-        kv::UndoStep();
+        history(tile).UndoStep();
     }
 }
 BENCHMARK(FirstUndoAfterAnEditLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -89,15 +89,15 @@ void StepLargest(benchmark::State& state, bool undo, bool fromFile) {
     LargestTile tile;
     if (fromFile) history(tile).memoryBudget = 0;
     for (int i = 0; i < 3; ++i) edit(tile, i);
-    kv::UndoStep();
-    kv::UndoStep();  // at state 1, between two others
+    history(tile).UndoStep();
+    history(tile).UndoStep();  // at state 1, between two others
     settle(tile);
     for (auto _ : state) {
         state.PauseTiming();
-        undo ? kv::RedoStep() : kv::UndoStep();
+        undo ? history(tile).RedoStep() : history(tile).UndoStep();
         settle(tile);
         state.ResumeTiming();
-        undo ? kv::UndoStep() : kv::RedoStep();
+        undo ? history(tile).UndoStep() : history(tile).RedoStep();
     }
 }
 BENCHMARK_CAPTURE(StepLargest, UndoFromMemory, true, false)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -204,7 +204,7 @@ namespace {
 void HistoryFolderAndWriterMadeAndRemoved(benchmark::State& state) {
     for (auto _ : state) {
         kv::PrivateFolder folder;
-        kv::UndoStates states(folder, [](bool, bool) {});
+        kv::UndoHistory history(folder, {});
         benchmark::DoNotOptimize(folder.ready());
     }
 }

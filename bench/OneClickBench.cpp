@@ -126,7 +126,7 @@ void SnapshotAlone(benchmark::State& state, bool inRam) {
     }
     for (auto _ : state) {
         tile->program->history().UndoIndex = 0;
-        kv::SaveUndoSnapshot(*tile->program);
+        tile->program->history().SaveUndoSnapshot();
     }
     kv::bench::setReferenceCounter(state);
 }

@@ -27,7 +27,7 @@ class History : public ProgramTest {
     void redo() { bar().click(ToolbarKey::Redo); }
     // A tile-changing command: the snapshot first, then the whole tile in one colour.
     void edit(Color c) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         paint(c);
     }
     void paint(Color c) {
@@ -36,15 +36,15 @@ class History : public ProgramTest {
         paintTile(*prog, solid);
     }
     Color shown() { return prog->MasterTile().pixel(0, 0); }
-    UndoStates& history() { return prog->history(); }
+    UndoHistory& history() { return prog->history(); }
     void settle() { history().waitForWriter(); }
     Color inFile(int n) {
         settle();
-        return fromQRgb(LoadPicture(UndoSnapshotFile(n)).pixel(0, 0));
+        return fromQRgb(LoadPicture(history().UndoSnapshotFile(n)).pixel(0, 0));
     }
     bool hasFile(int n) {
         settle();
-        return QFileInfo::exists(UndoSnapshotFile(n));
+        return QFileInfo::exists(history().UndoSnapshotFile(n));
     }
     // The counters, the buttons (Undo while a state older than the one on show is held, the oldest
     // being `oldest`) and the nine tiles agreeing.
@@ -69,8 +69,8 @@ TEST_F(History, StartsEmptyInAPrivateFolderThatGoesWithTheProgram) {
     EXPECT_NE(QFileInfo(folder).absolutePath(), QDir::currentPath());
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);  // nothing for group or others
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("kelvora-"));
-    EXPECT_TRUE(UndoSnapshotFile(12).startsWith(folder + "/"));
-    EXPECT_TRUE(UndoSnapshotFile(12).endsWith("/undo12.bmp"));
+    EXPECT_TRUE(history().UndoSnapshotFile(12).startsWith(folder + "/"));
+    EXPECT_TRUE(history().UndoSnapshotFile(12).endsWith("/undo12.bmp"));
     prog.reset();
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
@@ -120,7 +120,7 @@ TEST_F(History, AnEditAfterUndosLeavesTheNewerStatesBehind) {
 
 TEST_F(History, APressThatDrawsNothingStillCountsAsAStep) {
     edit(red);
-    SaveUndoSnapshot(*prog);
+    prog->history().SaveUndoSnapshot();
     EXPECT_TRUE(at(2, 2));
     undo();
     EXPECT_TRUE(at(1, 2));
@@ -161,7 +161,7 @@ TEST_F(History, AClickNeverWaitsForTheWriter) {
     redo();
     EXPECT_TRUE(at(2, 2));
     EXPECT_EQ(shown(), green);
-    for (int n : {0, 1, 2}) EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(n))) << n;
+    for (int n : {0, 1, 2}) EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(n))) << n;
 
     history().writer().setHeld(false);
     EXPECT_EQ(inFile(0), white);
@@ -184,7 +184,7 @@ TEST_F(History, SnapshotsThatCannotBeWrittenStillMoveTheHistory) {
         edit(green);
         settle();
         EXPECT_TRUE(at(2, 2));
-        EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(0)));  // a failed write leaves no part of a file
+        EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(0)));  // a failed write leaves no part of a file
         undo();
         EXPECT_TRUE(at(1, 2));
         EXPECT_EQ(shown(), red);
@@ -203,7 +203,7 @@ TEST_F(History, SnapshotsThatCannotBeWrittenStillMoveTheHistory) {
 TEST_F(History, UndoStepsBackWhenTheNewestStateCannotBeWritten) {
     edit(red);
     paint(green);
-    QDir().mkdir(UndoSnapshotFile(1));  // a folder under the newest state's name: no write, even as root
+    QDir().mkdir(history().UndoSnapshotFile(1));  // a folder under the newest state's name: no write, even as root
     undo();
     EXPECT_TRUE(at(0, 1));
     EXPECT_EQ(shown(), white);
@@ -236,7 +236,7 @@ TEST_F(History, FilesRemovedBehindTheProgramsBackLoseOnlyWhatMemoryDoesNotHold) 
     edit(green);
     undo();
     settle();
-    for (int gone : {0, 1, 2}) QFile::remove(UndoSnapshotFile(gone));
+    for (int gone : {0, 1, 2}) QFile::remove(history().UndoSnapshotFile(gone));
     undo();
     EXPECT_TRUE(at(0, 2));
     EXPECT_EQ(shown(), white);
@@ -252,13 +252,13 @@ TEST_F(History, FilesRemovedBehindTheProgramsBackLoseOnlyWhatMemoryDoesNotHold) 
     undo();
     settle();
     ASSERT_TRUE(at(3, 4));
-    for (int gone : {0, 1, 2}) QFile::remove(UndoSnapshotFile(gone));
+    for (int gone : {0, 1, 2}) QFile::remove(history().UndoSnapshotFile(gone));
     undo();
     EXPECT_TRUE(at(3, 4, 3));
     EXPECT_EQ(shown(), blue);
     undo();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + UndoSnapshotFile(2));
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + history().UndoSnapshotFile(2));
     EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
     redo();
     EXPECT_TRUE(at(4, 4, 3));
@@ -272,12 +272,12 @@ TEST_F(History, ARedoWhoseStateIsGoneMakesTheStateOnShowTheNewest) {
     undo();
     undo();
     settle();
-    QFile::remove(UndoSnapshotFile(1));
+    QFile::remove(history().UndoSnapshotFile(1));
     redo();
     EXPECT_TRUE(at(0, 0));
     EXPECT_EQ(shown(), white);
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + UndoSnapshotFile(1));
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + history().UndoSnapshotFile(1));
 }
 
 TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOncePerRun) {
@@ -291,7 +291,7 @@ TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOnce
         for (Color c : {red, green, blue, grey}) editSettled(c);  // states 0 and 1 can't be kept
         EXPECT_TRUE(at(4, 4, 2));
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + UndoSnapshotFile(0));
+        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + history().UndoSnapshotFile(0));
         undo();  // the newest state joins memory and state 2 makes room
         EXPECT_TRUE(at(3, 4, 3));
         EXPECT_EQ(shown(), blue);
@@ -324,7 +324,7 @@ TEST_F(History, StatesThatLeaveBehindTheEventThreadTurnTheButtonsAtOnce) {
     QCoreApplication::processEvents();
     EXPECT_TRUE(at(2, 2, 2));
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + UndoSnapshotFile(0));
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + history().UndoSnapshotFile(0));
 }
 
 TEST_F(History, AClickThatFindsItsStateGoneAlwaysSaysSo) {
@@ -332,17 +332,17 @@ TEST_F(History, AClickThatFindsItsStateGoneAlwaysSaysSo) {
     for (Color c : {red, green, blue}) edit(c);
     undo();
     settle();
-    QFile::remove(UndoSnapshotFile(1));
+    QFile::remove(history().UndoSnapshotFile(1));
     undo();  // state 1 is gone: Undo stops at state 2
     EXPECT_TRUE(at(2, 3, 2));
     redo();
     settle();
-    QFile::remove(UndoSnapshotFile(2));
+    QFile::remove(history().UndoSnapshotFile(2));
     undo();  // another failure, no success in between: said again all the same
     EXPECT_TRUE(at(3, 3, 3));
     EXPECT_EQ(shown(), blue);
     ASSERT_EQ(dialogs.messages.size(), 2u);
-    EXPECT_EQ(dialogs.messages[1].prompt, "Error: cannot read " + UndoSnapshotFile(2));
+    EXPECT_EQ(dialogs.messages[1].prompt, "Error: cannot read " + history().UndoSnapshotFile(2));
 }
 
 TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
@@ -353,8 +353,8 @@ TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
     settle();
     EXPECT_TRUE(at(4, 4, 1));
     EXPECT_LE(history().diskUsed(), 3 * oneFile);
-    EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(0)));
-    for (int n : {1, 2, 3}) EXPECT_EQ(QFileInfo(UndoSnapshotFile(n)).size(), oneFile) << n;
+    EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(0)));
+    for (int n : {1, 2, 3}) EXPECT_EQ(QFileInfo(history().UndoSnapshotFile(n)).size(), oneFile) << n;
     for (int i = 0; i < 3; ++i) undo();  // the newest state's file takes the place of state 1's
     EXPECT_TRUE(at(2, 4, 2));
     EXPECT_EQ(shown(), green);
@@ -370,10 +370,10 @@ TEST_F(History, AtTheCountersLimitTheNextSnapshotReusesTheNumber) {
 }
 
 TEST_F(History, PurgeDeletesSnapshotsZeroToAThousandOnly) {
-    for (int n : {0, 500, 1000, 1001}) SavePicture(prog->MasterTile().image(), UndoSnapshotFile(n));
-    PurgeUndoFiles();
-    for (int n : {0, 500, 1000}) EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(n))) << n;
-    EXPECT_TRUE(QFileInfo::exists(UndoSnapshotFile(1001)));
+    for (int n : {0, 500, 1000, 1001}) SavePicture(prog->MasterTile().image(), history().UndoSnapshotFile(n));
+    history().PurgeUndoFiles();
+    for (int n : {0, 500, 1000}) EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(n))) << n;
+    EXPECT_TRUE(QFileInfo::exists(history().UndoSnapshotFile(1001)));
 }
 
 }  // namespace kv::test

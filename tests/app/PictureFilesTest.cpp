@@ -370,7 +370,7 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     startUp();
     Toolbar& bar = *prog->mainWindow().toolbar;
     for (int i = 0; i < 8; ++i) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         prog->MasterTile().pset(15 * i, 15 * i, 0);
     }
     bar.click(ToolbarKey::Undo);

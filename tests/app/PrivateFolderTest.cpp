@@ -39,7 +39,7 @@ protected:
     }
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
     void edit(QRgb color) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
         solid.fill(color);
         prog->MasterTile().setPicture(solid);
@@ -111,7 +111,7 @@ TEST_F(PrivateFolderTest, RemovedMidRunItIsMadeAgainAndUndoJpegSaveAndCopyWork) 
     everythingWorks(QDir::current().absoluteFilePath("after.jpg"));
     EXPECT_EQ(prog->snapshotFolder(), folder);
     EXPECT_TRUE(privateAndOurs(folder));
-    EXPECT_TRUE(QFileInfo::exists(UndoSnapshotFile(2)));
+    EXPECT_TRUE(QFileInfo::exists(prog->history().UndoSnapshotFile(2)));
 }
 
 TEST_F(PrivateFolderTest, WhatIsPlantedInItsPlaceIsNeverFollowedNorUsed) {

@@ -48,11 +48,11 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
          [](Program&, ScriptedDialogs& d) {
              return !d.messages.empty() && d.messages.back().prompt == "Are you sure you want to quit?";
          }},
-        {"f", [](Program& p, ScriptedDialogs&) { SaveUndoSnapshot(p); },
+        {"f", [](Program& p, ScriptedDialogs&) { p.history().SaveUndoSnapshot(); },
          [](Program& p, ScriptedDialogs&) { return p.history().UndoIndex == 0 && p.history().UndoTop == 1; }},
         {"g",
          [](Program& p, ScriptedDialogs&) {
-             SaveUndoSnapshot(p);
+             p.history().SaveUndoSnapshot();
              p.mainWindow().toolbar->click(ToolbarKey::Undo);
          },
          [](Program& p, ScriptedDialogs&) { return p.history().UndoIndex == 1; }},

@@ -55,7 +55,7 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
-        UndoStep();
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
 }
@@ -80,7 +80,7 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
-        UndoStep();
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
 }
@@ -104,7 +104,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
             EXPECT_EQ(prog->ShapeStepOrCellIndex, shapeStep);
             prog->toolboxWindow().lockTimerTick();
             EXPECT_EQ(prog->toolboxWindow().buttons[1]->isEnabled(), shapeStep == 0);
-            UndoStep();
+            prog->history().UndoStep();
         }
         prog->ShapeStepOrCellIndex = 0;
         clickToolbox(AlternateButton);
@@ -112,7 +112,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
         EXPECT_EQ(at(0, 0), origin ? black : white) << c.widthTwips;
         EXPECT_EQ(at(1, 0), origin ? white : black) << c.widthTwips;
         EXPECT_EQ(at(0, 1), (origin == c.columns) ? black : white) << c.widthTwips;
-        UndoStep();
+        prog->history().UndoStep();
     }
 }
 
@@ -152,11 +152,11 @@ TEST_F(Merges, TintsSeeTheBoxBackgroundBeyondThePictureAndKeepTheTileBeyondTheBo
     EXPECT_EQ(at(150, 50), rgb(239, 239, 239));
     EXPECT_EQ(at(150, 195), white);
     EXPECT_EQ(at(50, 199), black);
-    UndoStep();
+    prog->history().UndoStep();
     clickToolbox(86);
     EXPECT_EQ(at(150, 50), rgb(239, 127, 239));
     EXPECT_EQ(at(150, 199), white);
-    UndoStep();
+    prog->history().UndoStep();
     EXPECT_TRUE(tileIs(*prog, [&](int x, int) { return x < 100 ? black : white; }));
 }
 
@@ -177,7 +177,7 @@ TEST_F(Merges, WithoutAMergePictureAMergeOnlyTakesItsSnapshot) {
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_NE(prog->ScratchTile().scaleMode(), ScaleMode::Pixels) << "button " << button;
-        UndoStep();
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
     }
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
