@@ -9,7 +9,9 @@
 //
 // Bounds: the pictures held in memory take at most kMemoryBudget bytes, beyond those whose writes
 // are still under way; the files take at most kDiskBudget bytes, and past it the oldest states are
-// dropped. A state whose file cannot be written stays in memory and the history goes on; only when
+// dropped. Each counts what it really costs: a picture its pixels, its header and its entry here,
+// a file its whole blocks. The totals are kept as the states change, so a step costs the same
+// whatever the length of the history. A state whose file cannot be written stays in memory and the history goes on; only when
 // memory must give it up is it dropped, with every older state, and that is said once per run of
 // failures. Undo stops at the oldest state held. A step that finds its state gone always says so.
 //
@@ -18,10 +20,12 @@
 #include <QImage>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "app/FailureNotice.h"
 #include "app/SnapshotWriter.h"
@@ -74,9 +78,12 @@ public:
     qint64 memoryBudget = kMemoryBudget;
     qint64 diskBudget = kDiskBudget;
 
-    // The pixel bytes held in memory and the bytes of the files written or being written.
-    qint64 memoryUsed() const;
-    qint64 diskUsed() const;
+    // The bytes of the pictures held in memory and of the files written or being written.
+    qint64 memoryUsed() const { return memoryUsed_; }
+    qint64 diskUsed() const { return diskUsed_; }
+    // What a state of this picture costs in memory while its picture is held, and on disk.
+    static qint64 memoryCost(const QImage& picture);
+    static qint64 diskCost(const QImage& picture);
 
 private:
     enum class File { Pending, Written, Failed };
@@ -84,8 +91,15 @@ private:
         QImage picture;  // null once it lives in its file only
         std::uint64_t serial;
         File file;
-        qint64 fileBytes;
+        qint64 diskCost;
     };
+    using States = std::map<std::int32_t, State>;
+    // Every change to a state goes through these, which keep the totals and the indexes true.
+    void add(std::int32_t n, State state);
+    template <class F>
+    void change(States::iterator it, F&& how);
+    States::iterator erase(States::iterator it);
+    void count(States::const_iterator it, int sign);
     // State n becomes `picture`; the states after n leave the history.
     void keep(std::int32_t n, const QImage& picture);
     // State n's picture from memory or from its file; a null image when n is not held or its file
@@ -104,9 +118,19 @@ private:
 
     PrivateFolder& folder_;
     Surroundings surroundings_;
-    std::map<std::int32_t, State> states_;
+    States states_;
+    qint64 memoryUsed_ = 0;
+    qint64 diskUsed_ = 0;
+    // The states whose pictures may leave memory (their files are written), and those whose files
+    // could not be written.
+    std::set<std::int32_t> inMemoryWritten_;
+    std::set<std::int32_t> failed_;
     std::uint64_t serial_ = 0;
     FailureNotice failures_;
+    // Pictures let go of return their memory to the system once the clicks have paused; the
+    // allocator would keep it for itself otherwise.
+    bool released_ = false;
+    QTimer returnMemory_;
     // The writer's reports are delivered on the thread that made the history, while it lives.
     QObject eventThread_;
     std::atomic<bool> settleAsked_ = false;

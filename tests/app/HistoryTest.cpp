@@ -281,7 +281,7 @@ TEST_F(History, ARedoWhoseStateIsGoneMakesTheStateOnShowTheNewest) {
 }
 
 TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOncePerRun) {
-    history().memoryBudget = 2 * prog->MasterTile().image().sizeInBytes();
+    history().memoryBudget = 2 * UndoHistory::memoryCost(prog->MasterTile().image());
     auto editSettled = [&](Color c) {
         edit(c);
         settle();
@@ -348,11 +348,14 @@ TEST_F(History, AClickThatFindsItsStateGoneAlwaysSaysSo) {
 TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
     const QImage tile = prog->MasterTile().image();
     const qint64 oneFile = 54 + qint64((tile.width() * 3 + 3) / 4 * 4) * tile.height();
-    history().diskBudget = 3 * oneFile;
+    // A file takes whole blocks of the disk.
+    const qint64 oneFileOnDisk = (oneFile + 4095) / 4096 * 4096;
+    EXPECT_EQ(UndoHistory::diskCost(tile), oneFileOnDisk);
+    history().diskBudget = 3 * oneFileOnDisk;
     for (Color c : {red, green, blue, grey}) edit(c);
     settle();
     EXPECT_TRUE(at(4, 4, 1));
-    EXPECT_LE(history().diskUsed(), 3 * oneFile);
+    EXPECT_LE(history().diskUsed(), 3 * oneFileOnDisk);
     EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(0)));
     for (int n : {1, 2, 3}) EXPECT_EQ(QFileInfo(history().UndoSnapshotFile(n)).size(), oneFile) << n;
     for (int i = 0; i < 3; ++i) undo();  // the newest state's file takes the place of state 1's
@@ -371,9 +374,13 @@ TEST_F(History, AtTheCountersLimitTheNextSnapshotReusesTheNumber) {
 
 TEST_F(History, PurgeDeletesSnapshotsZeroToAThousandOnly) {
     for (int n : {0, 500, 1000, 1001}) SavePicture(prog->MasterTile().image(), history().UndoSnapshotFile(n));
+    // Names that only look like a snapshot's.
+    const QString folder = prog->snapshotFolder() + "/";
+    for (const char* name : {"undo01.bmp", "undo+5.bmp", "undo-1.bmp"}) writeBytes(folder + name, "x");
     history().PurgeUndoFiles();
     for (int n : {0, 500, 1000}) EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(n))) << n;
     EXPECT_TRUE(QFileInfo::exists(history().UndoSnapshotFile(1001)));
+    for (const char* name : {"undo01.bmp", "undo+5.bmp", "undo-1.bmp"}) EXPECT_TRUE(QFileInfo::exists(folder + name)) << name;
 }
 
 }  // namespace kv::test

@@ -58,17 +58,17 @@ TEST_F(SnapshotWriting, AQueuedWriteGivesWayToANewerOneOfItsNumber) {
     EXPECT_EQ(inFile(2), qRgb(0, 255, 0));
 }
 
-TEST_F(SnapshotWriting, ADeleteAfterAWriteDeletesWhatWasWritten) {
-    writer.setHeld(true);
+TEST_F(SnapshotWriting, ADeleteAfterAWriteDeletesWhatWasWrittenAndDropsTheWriteStillWaiting) {
     writer.write(3, 1, solid(qRgb(255, 0, 0)));
+    writer.waitUntilIdle();
+    writer.setHeld(true);
+    writer.write(3, 2, solid(qRgb(0, 255, 0)));
     writer.remove(3);
     writer.remove(4);  // never written: nothing to do
     writer.setHeld(false);
     writer.waitUntilIdle();
     EXPECT_FALSE(QFileInfo::exists(file(3)));
-    const std::vector<SnapshotWriter::Result> done = writer.takeResults();
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_TRUE(done[0].written);
+    EXPECT_EQ(serials(), std::vector<std::uint64_t>{1});
 }
 
 TEST_F(SnapshotWriting, AFailedWriteIsReportedAndTheNextOnesGoOn) {

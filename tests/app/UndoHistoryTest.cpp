@@ -119,4 +119,27 @@ TEST_F(UndoHistoryAlone, AStateInNeitherMemoryNorFileIsSaidAndUndoStopsAboveIt) 
     EXPECT_EQ(shown(), green);
 }
 
+// The smallest tile's files are tiny, yet each takes whole blocks of the disk, and its picture in
+// memory an image header and an entry beside its few pixels: the budgets hold no more states than
+// those bytes allow.
+TEST_F(UndoHistoryAlone, ATinyTileHoldsNoMoreStatesThanTheirRealCostAllows) {
+    tile = QImage(3, 3, QImage::Format_RGB32);
+    tile.fill(white);
+    EXPECT_GE(UndoHistory::diskCost(tile), 4096);
+    EXPECT_GE(UndoHistory::memoryCost(tile), tile.sizeInBytes() + 256);
+    history.diskBudget = 5 * UndoHistory::diskCost(tile);
+    history.memoryBudget = 3 * UndoHistory::memoryCost(tile);
+    for (int i = 0; i < 20; ++i) {
+        edit(qRgb(i, 0, 0));
+        history.waitForWriter();
+        ASSERT_LE(history.diskUsed(), history.diskBudget);
+        ASSERT_LE(history.memoryUsed(), history.memoryBudget);
+    }
+    int steps = 0;
+    for (; canUndo; ++steps) history.UndoStep();
+    EXPECT_LE(steps, 5);
+    EXPECT_GE(steps, 4);
+    EXPECT_TRUE(said.empty());
+}
+
 }  // namespace kv::test
