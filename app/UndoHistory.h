@@ -9,10 +9,12 @@
 //
 // Bounds: the pictures held in memory take at most kMemoryBudget bytes, beyond those whose writes
 // are still under way; the files take at most kDiskBudget bytes, and past it the oldest states are
-// dropped. Each counts what it really costs: a picture its pixels, its header and its entry here,
-// a file its whole blocks. The totals are kept as the states change, so a step costs the same
-// whatever the length of the history. A state whose file cannot be written stays in memory and the history goes on; only when
-// memory must give it up is it dropped, with every older state, and that is said once per run of
+// dropped. Each counts what it really costs: a picture its pixels, its header and its entry here;
+// a file its whole blocks on the disk (a state in its file only is paid for there). The totals are
+// kept as the states change, so a step costs the same whatever the length of the history.
+//
+// A state whose file cannot be written stays in memory and the history goes on; only when memory
+// must give it up is it dropped, with every older state, and that is said once per run of
 // failures. Undo stops at the oldest state held. A step that finds its state gone always says so.
 //
 // States leave the history behind the user's back too, when the writer reports: the report is
