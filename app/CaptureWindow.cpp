@@ -53,7 +53,7 @@ void CaptureWindow::photographMouseDown(int, int, double, double) {
     const double T = frame->geometry.top();
     // The capture is undoable like every other change; a snapshot that fails does not stop it.
     ResumeNext step;
-    step([&] { SaveUndoSnapshot(p); });
+    step([&] { p.history().SaveUndoSnapshot(); });
     // Where the frame runs past the photograph, the tile keeps its own pixels.
     p.MasterTile().paintPictureIn(ScaleMode::Twips, photograph.picture(), 0, 0, W, H, L, T, W, H);
     PropagateTile(p.drawWindow(), 0);

@@ -23,6 +23,8 @@ public:
     TrayIcon* trayIcon;
 
     void toolbarButtonClick(const QString& key);
+    // The history's Undo and Redo buttons, open as far as it can step.
+    void showHistory(bool canUndo, bool canRedo);
     // Asks "Are you sure you want to quit?" and ends the program on Yes.
     void Quit();
 

@@ -54,7 +54,7 @@ void NewTileDialog::okClick() {
     if (refused(widthBox)) return;
     if (refused(heightBox)) return;
     // The sizes are sure now: Undo brings back the picture this replaces, at the new size.
-    step([&] { SaveUndoSnapshot(p); });
+    step([&] { p.history().SaveUndoSnapshot(); });
     const float w = static_cast<float>(Val(widthBox->text()));
     const float h = static_cast<float>(Val(heightBox->text()));
     kv::DrawWindow& draw = p.drawWindow();

@@ -25,7 +25,7 @@ void tell(const QString& text) { program().dialogs.msgBox(text, MsgOkOnly, kTitl
 void replaceTile(const QImage& picture) {
     Program& p = program();
     ResumeNext step;
-    step([&] { SaveUndoSnapshot(p); });
+    step([&] { p.history().SaveUndoSnapshot(); });
     p.MasterTile().setPicture(picture);
     PropagateTile(p.drawWindow(), 0);
 }

@@ -24,7 +24,16 @@ Program* current = nullptr;
 Program& program() { return *current; }
 
 Program::Program(Dialogs& d)
-    : dialogs(d), EndProgram([] { QApplication::exit(0); }) {
+    : dialogs(d),
+      EndProgram([] { QApplication::exit(0); }),
+      history_(snapshots_,
+               {[this] { return MasterTile().image(); },
+                [this](const QImage& state) {
+                    MasterTile().setPicture(state);
+                    PropagateTile(drawWindow(), 0);
+                },
+                [this](const QString& text) { dialogs.msgBox(text, MsgOkOnly, QStringLiteral("Kelvora")); },
+                [this](bool canUndo, bool canRedo) { mainWindow().showHistory(canUndo, canRedo); }}) {
     current = this;
 }
 

@@ -88,7 +88,7 @@ public:
     // The folder of this run's undo snapshots and staging files: private (mode 0700), never shared
     // with another copy of the program, made again when it went away, removed when the program ends.
     QString snapshotFolder() { return snapshots_.ready(); }
-    UndoStates& history() { return history_; }
+    UndoHistory& history() { return history_; }
     // Copy's failures to stage its picture, said once a run of them.
     FailureNotice copyFailures;
 
@@ -101,7 +101,7 @@ public:
 private:
     PrivateFolder snapshots_;
     // After the folder: its writer is done before the folder goes.
-    UndoStates history_{snapshots_};
+    UndoHistory history_;
 };
 
 Program& program();

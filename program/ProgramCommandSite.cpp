@@ -14,7 +14,7 @@ ToolboxParts ProgramCommandSite::toolbox() { return program_.toolbox(); }
 Random& ProgramCommandSite::random() { return program_.random; }
 Dialogs& ProgramCommandSite::dialogs() { return program_.dialogs; }
 CommonDialog& ProgramCommandSite::openDialog() { return program_.mainWindow().openDialog; }
-void ProgramCommandSite::takeSnapshot() { SaveUndoSnapshot(program_); }
+void ProgramCommandSite::takeSnapshot() { program_.history().SaveUndoSnapshot(); }
 void ProgramCommandSite::splitColor(Color color) { SplitColor(program_, color); }
 void ProgramCommandSite::copyMasterIntoTiles(ResumeNext& step) { CopyMasterIntoTiles(program_.drawWindow(), step); }
 void ProgramCommandSite::propagateScratchTile() { PropagateTile(program_.drawWindow(), 1); }

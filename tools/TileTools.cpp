@@ -56,7 +56,7 @@ void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double 
     const std::int16_t pending = p.ShapeStepOrCellIndex;
     ResumeNext step;
     if (!p.IgnoreNextCanvasMouse) {
-        step([&] { SaveUndoSnapshot(p); });
+        step([&] { p.history().SaveUndoSnapshot(); });
         prepareTiles(form, *this, step);
         if (Button == LeftButton) {
             fillTiles(form, step, p.toolboxWindow().firstSwatch);

@@ -166,7 +166,7 @@ void ZoomFollowTileChange(Program& p) {
 void StampZoomPoint(Program& p) {
     if (!p.ZoomPinned) return;
     // Undoable like every other change of the tile.
-    SaveUndoSnapshot(p);
+    p.history().SaveUndoSnapshot();
     if (p.DrawWidths[ToolZoom] == 0) p.DrawWidths[ToolZoom] = 1;
     PictureBox& master = p.MasterTile();
     master.setScaleMode(ScaleMode::Pixels);

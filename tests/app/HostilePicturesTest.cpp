@@ -344,7 +344,7 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         SCOPED_TRACE(c.name);
         c.write(c.name);
         const QImage before = prog->MasterTile().image();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         dialogs.messages.clear();
         dialogs.fileAnswers.push_back(FileChoice{c.name, 1});
         prog->mainWindow().toolbar->click(ToolbarKey::Open);
@@ -352,12 +352,12 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         if (c.picture) {
             EXPECT_TRUE(dialogs.messages.empty());
             EXPECT_EQ(prog->MasterTile().image(), tileShowing(*c.picture));
-            EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
+            EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
         } else {
             ASSERT_EQ(dialogs.messages.size(), 1u);
             EXPECT_EQ(dialogs.messages[0].prompt, QStringLiteral("Error: cannot open ") + c.name);
             EXPECT_EQ(prog->MasterTile().image(), before);
-            EXPECT_EQ(prog->UndoIndex, undoIndex);
+            EXPECT_EQ(prog->history().UndoIndex, undoIndex);
         }
         EXPECT_TRUE(tilesAlike(*prog));
     }

@@ -132,7 +132,7 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     const QImage before = prog->MasterTile().image();
     open(corpus + "/g/rgb24.bmp");
     const QImage opened = prog->MasterTile().image();
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
     bar().click(ToolbarKey::Undo);
     EXPECT_EQ(prog->MasterTile().image(), before);
     bar().click(ToolbarKey::Redo);
@@ -147,7 +147,7 @@ TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
     EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -173,7 +173,7 @@ TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
         EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
         EXPECT_EQ(prog->MasterTile().image(), before) << name.toStdString();
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, 0);
+        EXPECT_EQ(prog->history().UndoIndex, 0);
     }
 }
 
@@ -186,9 +186,9 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         const bool good = QFileInfo(path).dir().dirName() == "g";
         paintTile();
         const QImage before = prog->MasterTile().image();
-        const int index = prog->UndoIndex;
+        const int index = prog->history().UndoIndex;
         open(path);
-        const bool changed = prog->UndoIndex != index;
+        const bool changed = prog->history().UndoIndex != index;
         if (good) {
             EXPECT_TRUE(changed) << path.toStdString();
             EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
@@ -340,7 +340,7 @@ TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
     bar().click(ToolbarKey::PasteImage);
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
 }
 
 TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
@@ -354,7 +354,7 @@ TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
     bar().click(ToolbarKey::PasteImage);
     QImageReader::setAllocationLimit(limit);
     EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
 }
 
 TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmptyAndSaysSoOncePerRunOfFailures) {
@@ -392,7 +392,7 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     startUp();
     Toolbar& bar = *prog->mainWindow().toolbar;
     for (int i = 0; i < 8; ++i) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         prog->MasterTile().pset(15 * i, 15 * i, 0);
     }
     bar.click(ToolbarKey::Undo);

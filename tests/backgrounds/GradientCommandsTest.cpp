@@ -140,12 +140,12 @@ TEST_F(GradientClick, PaintsTheMasterTileShowsItNineTimesAndTakesOneUndoStep) {
         const std::string what = "button " + std::to_string(c.button) + " on " + c.tile;
         newTile(c.tile, c.tile);
         prepare();
-        const auto undoIndex = prog->UndoIndex;
+        const auto undoIndex = prog->history().UndoIndex;
         click(c.button);
         expectPixels(c.pixels, what);
         EXPECT_TRUE(tilesAlike(*prog)) << what;
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << what;
-        EXPECT_EQ(prog->UndoTop, prog->UndoIndex) << what;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << what;
+        EXPECT_EQ(prog->history().UndoTop, prog->history().UndoIndex) << what;
     }
 }
 
@@ -297,7 +297,7 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     prepare();
     prog->SplitRed = Variant(std::int32_t{7});
     const QImage tile = prog->MasterTile().image();
-    const auto undoIndex = prog->UndoIndex;
+    const auto undoIndex = prog->history().UndoIndex;
     const auto unit = prog->MasterTile().scaleMode();
     for (int button : {GradientBackgroundV, GradientBackgroundH, MirroredVerticalBands, MirroredHorizontalBands,
                        TopLeftFan, TopRightFan, TopLeftAndBottomRightFans, TopRightAndBottomLeftFans, ConcentricCircles,
@@ -312,7 +312,7 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     }
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_EQ(prog->MasterTile().scaleMode(), unit);
-    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(prog->history().UndoIndex, undoIndex);
     EXPECT_EQ(prog->SplitRed.toDouble(), 7);
 }
 

@@ -47,7 +47,7 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
         newTile(s.tileTwips, s.tileTwips);
         paintTile(tilePixel);
         openSized(s.pictureWidth, s.pictureHeight);
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(MergeImagesBlended);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
@@ -55,8 +55,8 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
                            }))
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
-        UndoStep();
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
 }
@@ -71,7 +71,7 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
         // Each pass here has (W + 1) x (H + 1) points, an odd number, so the toggle ends flipped.
         const int before = (&s - sizes) % 2;
         const int W = tileWidth();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(MergeImagesAlternating);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
@@ -80,8 +80,8 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
                            }))
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
-        UndoStep();
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
 }
@@ -105,7 +105,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
             EXPECT_EQ(prog->ShapeStepOrCellIndex, shapeStep);
             prog->toolboxWindow().lockTimerTick();
             EXPECT_EQ(prog->toolboxWindow().buttons[Draw]->isEnabled(), shapeStep == 0);
-            UndoStep();
+            prog->history().UndoStep();
         }
         prog->ShapeStepOrCellIndex = 0;
         clickToolbox(MergeImagesAlternating);
@@ -113,7 +113,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
         EXPECT_EQ(at(0, 0), origin ? black : white) << c.widthTwips;
         EXPECT_EQ(at(1, 0), origin ? white : black) << c.widthTwips;
         EXPECT_EQ(at(0, 1), (origin == c.columns) ? black : white) << c.widthTwips;
-        UndoStep();
+        prog->history().UndoStep();
     }
 }
 
@@ -153,11 +153,11 @@ TEST_F(Merges, TintsSeeTheBoxBackgroundBeyondThePictureAndKeepTheTileBeyondTheBo
     EXPECT_EQ(at(150, 50), rgb(239, 239, 239));
     EXPECT_EQ(at(150, 195), white);
     EXPECT_EQ(at(50, 199), black);
-    UndoStep();
+    prog->history().UndoStep();
     clickToolbox(MergeImagePurple);
     EXPECT_EQ(at(150, 50), rgb(239, 127, 239));
     EXPECT_EQ(at(150, 199), white);
-    UndoStep();
+    prog->history().UndoStep();
     EXPECT_TRUE(tileIs(*prog, [&](int x, int) { return x < 100 ? black : white; }));
 }
 
@@ -172,13 +172,13 @@ TEST_F(Merges, ATintedMergeLeavesTheLastPictureColorSplit) {
 TEST_F(Merges, WithoutAMergePictureAMergeOnlyTakesItsSnapshot) {
     paintTile(tilePixel);
     for (int button : MergeButtons) {
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(button);
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << "button " << button;
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_NE(prog->ScratchTile().scaleMode(), ScaleMode::Pixels) << "button " << button;
-        UndoStep();
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
     }
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);

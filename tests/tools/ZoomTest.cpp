@@ -138,7 +138,7 @@ TEST_F(Zoom, APinHoldsTheViewOnThePointWhichFollowsEveryChangeOfTheTile) {
     // A new picture, and its undo, show in the pinned view at once.
     QImage plain(master().pixelWidth(), master().pixelHeight(), QImage::Format_RGB32);
     plain.fill(qRgb(9, 9, 9));
-    SaveUndoSnapshot(*prog);
+    prog->history().SaveUndoSnapshot();
     paintTile(*prog, plain);
     EXPECT_EQ(dot(Centre, Centre), rgb(9, 9, 9));
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
