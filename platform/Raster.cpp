@@ -26,6 +26,7 @@ i64 isqrt(i64 v) {
 class Runs {
 public:
     Runs(QImage& image, QRgb color) : image_(image), width_(image.width()), height_(image.height()), color_(color) {}
+    void setColor(QRgb color) { color_ = color; }
     int width() const { return width_; }
     int height() const { return height_; }
     i64 firstRow(i64 y) const { return std::max<i64>(y, 0); }
@@ -204,12 +205,32 @@ void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     endRows(middleTo + 1, y1);
 }
 
+// The rows of a capsule that can reach the image's columns: the centre line cut to where it runs
+// within d of them, widened by d. A slanted line whose rows cross the image only beside it, as
+// the long diagonals of the gradients do, then walks no row that paints nothing. The cut is taken
+// in floating point with a pixel to spare on every side; the rows inside are still walked exactly.
+std::pair<i64, i64> rowsNearColumns(Doubled a, Doubled b, i64 d, int width) {
+    const double dx = double(b.x - a.x), dy = double(b.y - a.y), spare = 2;
+    double t0 = 0, t1 = 1;
+    if (dx != 0) {
+        const double left = (double(1 - d) - spare - double(a.x)) / dx;
+        const double right = (double(2 * i64(width) - 1 + d) + spare - double(a.x)) / dx;
+        t0 = std::max(t0, std::min(left, right));
+        t1 = std::min(t1, std::max(left, right));
+        if (t0 > t1) return {1, 0};
+    }
+    const double y0 = double(a.y) + t0 * dy, y1 = double(a.y) + t1 * dy;
+    const double top = std::floor(std::min(y0, y1)) - double(d) - spare, bottom = std::ceil(std::max(y0, y1)) + double(d) + spare;
+    return {firstPixelFrom(i64(top)), lastPixelTo(i64(bottom))};
+}
+
 QRect paintCapsule(QImage& image, Doubled a, Doubled b, i64 d, QRgb color) {
     Runs runs(image, color);
     // A line wholly beside the image costs nothing, however many rows it spans.
     if (lastPixelTo(std::max(a.x, b.x) + d) < 0 || firstPixelFrom(std::min(a.x, b.x) - d) >= runs.width()) return {};
-    const i64 y0 = runs.firstRow(firstPixelFrom(std::min(a.y, b.y) - d));
-    const i64 y1 = runs.lastRow(lastPixelTo(std::max(a.y, b.y) + d));
+    const auto [near0, near1] = rowsNearColumns(a, b, d, runs.width());
+    const i64 y0 = std::max(runs.firstRow(firstPixelFrom(std::min(a.y, b.y) - d)), near0);
+    const i64 y1 = std::min(runs.lastRow(lastPixelTo(std::max(a.y, b.y) + d)), near1);
     if (y0 > y1) return {};
     // Within these bounds every value the walk reaches fits 64 bits: the products stay below 2^56.
     constexpr i64 small = i64(1) << 24;
@@ -286,6 +307,29 @@ QRect dot(QImage& image, QPoint centre, int diameter, QRgb color) {
         if (e * e > d2) continue;
         const i64 s = isqrt(d2 - e * e);
         runs.run(y, firstPixelFrom(c.x - s), lastPixelTo(c.x + s));
+    }
+    return runs.painted();
+}
+
+QRect dots(QImage& image, const std::vector<ColoredDot>& dots, int diameter) {
+    // A row of the dot, as offsets from its centre pixel: the rows and columns dot() computes from
+    // the doubled centre, whose offset from the doubled centre pixel is the same for every dot.
+    struct Span {
+        i64 row, from, to;
+    };
+    const i64 d = diameter, odd = d % 2, d2 = d * d;
+    std::vector<Span> spans;
+    for (i64 row = (odd - d) >> 1; row <= (odd + d - 1) >> 1; ++row) {
+        const i64 e = 2 * row + 1 - odd;
+        if (e * e > d2) continue;
+        const i64 s = isqrt(d2 - e * e);
+        spans.push_back({row, (odd - s) >> 1, (odd + s - 1) >> 1});
+    }
+    Runs runs(image, 0);
+    for (const ColoredDot& dot : dots) {
+        runs.setColor(dot.color);
+        for (const Span& span : spans)
+            runs.run(dot.centre.y() + span.row, dot.centre.x() + span.from, dot.centre.x() + span.to);
     }
     return runs.painted();
 }
