@@ -34,21 +34,26 @@ TintBySum tintBySum(Tint tint) {
     return table;
 }
 
-TileCommand conversionCommand(Tint tint) {
-    return {[table = tintBySum(tint)](FigureContext& context) {
-                for (PictureBox* tile : {&context.master, &context.scratch}) tile->setScaleMode(ScaleMode::Pixels);
-                for (PictureBox* tile : {&context.master, &context.scratch}) tile->setDrawWidth(1);
-                PixelPass(context.master, context.scratch,
-                          [&table](int, int, Color color) { return table[ChannelSum(color)]; });
-            },
-            Snapshot::Take, CloseCopy::FromScratch};
+Figure conversionPass(Tint tint) {
+    return [table = tintBySum(tint)](FigureContext& context) {
+        for (PictureBox* tile : {&context.master, &context.scratch}) tile->setScaleMode(ScaleMode::Pixels);
+        for (PictureBox* tile : {&context.master, &context.scratch}) tile->setDrawWidth(1);
+        PixelPass(context.master, context.scratch, [&table](int, int, Color color) { return table[ChannelSum(color)]; });
+    };
 }
 
 }  // namespace
 
+Figure greyConversionPass(int button) {
+    for (const Conversion& c : conversions)
+        if (c.button == button) return conversionPass(c.tint);
+    return {};
+}
+
 void registerGreyConversions(ToolboxCommands& commands) {
     for (const Conversion& c : conversions)
-        registerTileCommand(commands, c.button, conversionCommand(c.tint), samplePicture());
+        registerTileCommand(commands, c.button, {conversionPass(c.tint), Snapshot::Take, CloseCopy::FromScratch},
+                            samplePicture());
 }
 
 }  // namespace kv
