@@ -26,12 +26,13 @@ inline double pillowMicroseconds(const char* script, const char* operation) {
     return 0;
 }
 
-// Times `ours` over the benchmark's iterations and sets Pillow's time and the ratio beside it.
+// Times `ours` over the benchmark's iterations and sets its time, Pillow's and the ratio beside it;
+// returns our time of one operation in microseconds (0 when skipped).
 template <class Operation>
-void againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
+double againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
     if (pillow <= 0) {
         state.SkipWithError("python3 with Pillow is not installed");
-        return;
+        return 0;
     }
     const auto start = std::chrono::steady_clock::now();
     long long runs = 0;
@@ -41,8 +42,10 @@ void againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
     }
     const double mine =
         std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+    state.counters["ours_us"] = mine;
     state.counters["pillow_us"] = pillow;
     state.counters["ratio"] = mine / pillow;
+    return mine;
 }
 
 // The pixel work of the one-click commands, done by Pillow on the benchmarks' 200 x 200 marked

@@ -65,11 +65,12 @@ QRgb stepped(QRgb pixel) {
     std::array<std::uint32_t, 3> channels{(pixel >> 16) & 0xFFu, (pixel >> 8) & 0xFFu, pixel & 0xFFu};  // by Channel
     for (int s = 0; s < rule.stageCount; ++s) {
         const StepStage& stage = rule.stages[s];
-        bool allowed = true;
+        // All ones where the stage is allowed, else zero: a mask, so the pass runs without a branch.
+        std::uint32_t allowed = ~0u;
         for (int c = 0; c < 3; ++c)
-            if (stage.tests[c]) allowed &= canStep(channels[c], rule.step);
+            if (stage.tests[c]) allowed &= 0u - std::uint32_t(canStep(channels[c], rule.step));
         for (int c = 0; c < 3; ++c)
-            if (stage.changes[c]) channels[c] += allowed ? rule.step : 0;
+            if (stage.changes[c]) channels[c] += allowed & std::uint32_t(rule.step);
     }
     return 0xFF000000u | channels[Red] << 16 | channels[Green] << 8 | channels[Blue];
 }
