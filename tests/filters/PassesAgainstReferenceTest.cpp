@@ -45,6 +45,7 @@ std::vector<Pass> passes() {
     for (int button : {64, 65, 60, 62, 63, 61})
         all.push_back({button, [button](FigureContext& c) { reference::turn(c, button); }, true});
     all.push_back({55, reference::enlargeDots, true});
+    all.push_back({39, reference::shrinkByThree, false});
     return all;
 }
 

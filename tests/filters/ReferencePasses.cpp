@@ -1,10 +1,12 @@
 #include "filters/ReferencePasses.h"
 
 #include <array>
+#include <utility>
 
 #include "app/ColorSplit.h"
 #include "app/PixelPass.h"
 #include "platform/Units.h"
+#include "platform/WinApi.h"
 
 namespace kv::reference {
 namespace {
@@ -92,6 +94,19 @@ void copyMirrored(FigureContext& context, double dx, double dw, double sx, doubl
     context.scratch.paintPictureIn(ScaleMode::Pixels, master.image(), dx, 0, dw, h, sx, sy, sw, sh);
 }
 
+int roundedQuotient(int dividend, int divisor) {
+    const int quotient = dividend / divisor, twiceRemainder = 2 * (dividend % divisor);
+    if (twiceRemainder > divisor || (twiceRemainder == divisor && quotient % 2 == 1)) return quotient + 1;
+    return quotient;
+}
+
+int largerOverSmaller(int a, int b) {
+    if (a < b) std::swap(a, b);
+    return b == 0 ? a : roundedQuotient(a, b);
+}
+
+int combined(int left, int right, int centre) { return largerOverSmaller(largerOverSmaller(left, right), centre); }
+
 }  // namespace
 
 void channelStep(FigureContext& context, int button) {
@@ -139,6 +154,23 @@ void enlargeDots(FigureContext& context) {
         for (long long j = 0; j <= columns; ++j) {
             const double x = double(3 * j), y = double(3 * i);
             scratch.pset(x, y, master.point(x, y));
+        }
+    }
+}
+
+void shrinkByThree(FigureContext& context) {
+    PictureBox& master = context.master;
+    master.setScaleMode(ScaleMode::Pixels);
+    master.setDrawWidth(1);
+    for (int i = 0; i <= master.scaleWidth() / 3; ++i) {
+        for (int y = 0; y <= master.scaleHeight(); ++y) {
+            const Channels left = channelsOf(static_cast<Color>(GetPixel(master, 3 * i - 1, y)));
+            const Channels right = channelsOf(static_cast<Color>(GetPixel(master, 3 * i + 1, y)));
+            const Channels centre = channelsOf(static_cast<Color>(GetPixel(master, 3 * i, y)));
+            const Channels result{combined(left.red, right.red, centre.red),
+                                  combined(left.green, right.green, centre.green),
+                                  combined(left.blue, right.blue, centre.blue)};
+            master.setPixel(i, y - 1, packed(result));
         }
     }
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The filter passes as they were first written: the step rules interpreted stage by stage for every
 // point through the generic pixel pass, the quarter turn read pixel by pixel with its bounds tested,
-// the half turns and mirrors as one scaled copy, and the dots drawn one PSet at a time. Slow and
+// the half turns and mirrors as one scaled copy, and the dots drawn one PSet at a time, the
+// shrink read with GetPixel and written with SetPixel point by point. Slow and
 // plain on purpose, they are the reference the fast passes in filters/ must match pixel for pixel.
 #include "app/CommandFrame.h"
 
@@ -15,5 +16,7 @@ void greyConversion(FigureContext& context, int tint);
 void turn(FigureContext& context, int button);
 // The dot mosaic of the master tile drawn into the scratch tile.
 void enlargeDots(FigureContext& context);
+// The three-to-one shrink of the master tile, in place, read and written one pixel at a time.
+void shrinkByThree(FigureContext& context);
 
 }  // namespace kv::reference
