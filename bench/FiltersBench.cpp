@@ -52,7 +52,8 @@ void PassDots(benchmark::State& state) {
         kv::enlargeDots(context);
         ++runs;
     }
-    const double ours = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+    const double ours =
+        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
     state.counters["ours_us"] = ours;
     kv::bench::setTileCopyCounters(state, ours);
 }
@@ -93,8 +94,7 @@ const bool registered = [] {
         {"CommandVsPillow/RotateLeft90_rotate90/64", {64, "rotate90"}},
         {"CommandVsPillow/MirrorH_mirror/61", {61, "mirror"}},
     };
-    for (const auto& [name, c] : commands)
-        row(benchmark::RegisterBenchmark(name, CommandVsPillow, c.first, c.second));
+    for (const auto& [name, c] : commands) row(benchmark::RegisterBenchmark(name, CommandVsPillow, c.first, c.second));
     return true;
 }();
 

@@ -38,7 +38,8 @@ Figure conversionPass(Tint tint) {
     return [table = tintBySum(tint)](FigureContext& context) {
         for (PictureBox* tile : {&context.master, &context.scratch}) tile->setScaleMode(ScaleMode::Pixels);
         for (PictureBox* tile : {&context.master, &context.scratch}) tile->setDrawWidth(1);
-        PixelPass(context.master, context.scratch, [&table](int, int, Color color) { return table[ChannelSum(color)]; });
+        PixelPass(context.master, context.scratch,
+                  [&table](int, int, Color color) { return table[ChannelSum(color)]; });
     };
 }
 

@@ -65,8 +65,8 @@ void shrinkByThree(FigureContext& context) {
             auto at = [row, w](int x) { return row && x >= 0 && x < w ? row[x] : QRgb(0); };
             const QRgb left = at(3 * i - 1), right = at(3 * i + 1), centre = at(3 * i);
             reinterpret_cast<QRgb*>(bits + (y - 1) * stride)[i] = 0xFF000000u | combined(left, right, centre, 16) |
-                                                                combined(left, right, centre, 8) |
-                                                                combined(left, right, centre, 0);
+                                                                  combined(left, right, centre, 8) |
+                                                                  combined(left, right, centre, 0);
         }
     }
     master.touched(QRect(0, 0, columns, h));

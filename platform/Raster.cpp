@@ -220,7 +220,8 @@ std::pair<i64, i64> rowsNearColumns(Doubled a, Doubled b, i64 d, int width) {
         if (t0 > t1) return {1, 0};
     }
     const double y0 = double(a.y) + t0 * dy, y1 = double(a.y) + t1 * dy;
-    const double top = std::floor(std::min(y0, y1)) - double(d) - spare, bottom = std::ceil(std::max(y0, y1)) + double(d) + spare;
+    const double top = std::floor(std::min(y0, y1)) - double(d) - spare;
+    const double bottom = std::ceil(std::max(y0, y1)) + double(d) + spare;
     return {firstPixelFrom(i64(top)), lastPixelTo(i64(bottom))};
 }
 

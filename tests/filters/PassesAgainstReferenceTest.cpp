@@ -50,7 +50,7 @@ std::vector<Pass> passes() {
 }
 
 TEST_F(PassesAgainstReference, EveryPassDrawsWhatTheReferenceDraws) {
-    const QSize sizes[] = {{4, 4},   {4, 7},    {7, 4},    {5, 5},     {20, 20},   {37, 11}, {11, 37},
+    const QSize sizes[] = {{4, 4},   {4, 7},     {7, 4},     {5, 5},     {20, 20},   {37, 11},   {11, 37},
                            {64, 64}, {118, 118}, {199, 131}, {131, 200}, {200, 100}, {100, 200}, {200, 200}};
     for (const QSize size : sizes) {
         newTile(size.width() * 15, size.height() * 15);

@@ -81,7 +81,8 @@ void quarterTurn(FigureContext& context, bool left) {
         for (int x = 0; x < out.width(); ++x) {
             const int sx = left ? w - 1 - y : y;
             const int sy = left ? x : h - 1 - x;
-            if (sx >= 0 && sx < w && sy >= 0 && sy < h) row[x] = reinterpret_cast<const QRgb*>(source + sy * stride)[sx];
+            if (sx >= 0 && sx < w && sy >= 0 && sy < h)
+                row[x] = reinterpret_cast<const QRgb*>(source + sy * stride)[sx];
         }
     }
     scratch.touched(out.rect());
@@ -130,14 +131,19 @@ void greyConversion(FigureContext& context, int tint) {
 void turn(FigureContext& context, int button) {
     const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
     switch (button) {
-        case 64: return quarterTurn(context, true);
-        case 65: return quarterTurn(context, false);
-        case 60: return copyMirrored(context, 0, w, w, h, -w, -h);
+        case 64:
+            return quarterTurn(context, true);
+        case 65:
+            return quarterTurn(context, false);
+        case 60:
+            return copyMirrored(context, 0, w, w, h, -w, -h);
         case 62:
             copyMirrored(context, 0, w, w, h, -w, -h);
             return context.scratch.setScaleMode(ScaleMode::Twips);
-        case 63: return copyMirrored(context, w, -w, w, h, -w, -h);
-        case 61: return copyMirrored(context, 0, w, w, 0, -w, h);
+        case 63:
+            return copyMirrored(context, w, -w, w, h, -w, -h);
+        case 61:
+            return copyMirrored(context, 0, w, w, 0, -w, h);
     }
 }
 

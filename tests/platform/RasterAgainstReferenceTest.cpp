@@ -92,7 +92,8 @@ TEST(RasterAgainstReference, ARunOfDotsPaintsWhatEachDotPaintsInTurn) {
         expectSame([&](QImage& image) { return raster::dots(image, dots, diameter); },
                    [&](QImage& image) {
                        QRect painted;
-                       for (const raster::ColoredDot& dot : dots) painted |= reference::dot(image, dot.centre, diameter, dot.color);
+                       for (const raster::ColoredDot& dot : dots)
+                           painted |= reference::dot(image, dot.centre, diameter, dot.color);
                        return painted;
                    },
                    "dots of " + std::to_string(diameter) + " from " + std::to_string(i));
