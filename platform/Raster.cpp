@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/Units.h"
@@ -21,14 +23,34 @@ i64 isqrt(i64 v) {
     return r;
 }
 
+// Writes n >= 1 pixels. The runs of a figure are mostly a few pixels long, where a general fill
+// spends more on its set-up than on the pixels: up to eight take two overlapping stores of four.
+inline void fillShort(QRgb* to, i64 n, QRgb color) {
+    if (n < 4) {
+        to[0] = color;
+        to[n / 2] = color;
+        to[n - 1] = color;
+        return;
+    }
+    if (n <= 8) {
+        const QRgb four[4] = {color, color, color, color};
+        std::memcpy(to, four, sizeof four);
+        std::memcpy(to + n - 4, four, sizeof four);
+        return;
+    }
+    std::fill(to, to + n, color);
+}
+
 // Paints horizontal runs clipped to the image and keeps the rectangle they covered. The image's bits
 // are taken once, at the first run, so a figure that paints nothing leaves a shared image shared.
+// Its numbers are 64-bit, a type no pixel written can alias, so a walk need not reload them after
+// every run.
 class Runs {
 public:
     Runs(QImage& image, QRgb color) : image_(image), width_(image.width()), height_(image.height()), color_(color) {}
     void setColor(QRgb color) { color_ = color; }
-    int width() const { return width_; }
-    int height() const { return height_; }
+    int width() const { return int(width_); }
+    int height() const { return int(height_); }
     i64 firstRow(i64 y) const { return std::max<i64>(y, 0); }
     i64 lastRow(i64 y) const { return std::min<i64>(y, height_ - 1); }
 
@@ -42,11 +64,43 @@ public:
             stride_ = image_.bytesPerLine();
         }
         auto* line = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-        std::fill(line + x0, line + x1 + 1, color_);
-        left_ = std::min(left_, int(x0));
-        right_ = std::max(right_, int(x1));
-        top_ = std::min(top_, int(y));
-        bottom_ = std::max(bottom_, int(y));
+        fillShort(line + x0, x1 - x0 + 1, color_);
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+    // One run a row for the rows from..to, [x0, x1] = runOf(y), as run() paints them. The walk keeps
+    // what it needs in locals, which a pixel written can never alias, so nothing is reloaded a row.
+    template <class RunOf>
+    void rowRuns(i64 from, i64 to, RunOf&& runOf) {
+        from = firstRow(from);
+        to = lastRow(to);
+        if (from > to) return;
+        uchar* bits = bits_;
+        qsizetype stride = stride_;
+        const QRgb color = color_;
+        const i64 last = width_ - 1;
+        i64 left = left_, right = right_, top = top_, bottom = bottom_;
+        for (i64 y = from; y <= to; ++y) {
+            auto [x0, x1] = runOf(y);
+            x0 = std::max<i64>(x0, 0);
+            x1 = std::min<i64>(x1, last);
+            if (x0 > x1) continue;
+            if (!bits) {
+                bits = bits_ = image_.bits();
+                stride = stride_ = image_.bytesPerLine();
+            }
+            fillShort(reinterpret_cast<QRgb*>(bits + y * stride) + x0, x1 - x0 + 1, color);
+            left = std::min(left, i64(x0));
+            right = std::max(right, i64(x1));
+            top = std::min(top, y);
+            bottom = y;
+        }
+        left_ = left;
+        right_ = right;
+        top_ = top;
+        bottom_ = std::max(bottom_, bottom);
     }
     // The pixels cx - b..cx - a and cx + a..cx + b of row y.
     void mirroredRuns(i64 y, i64 cx, i64 a, i64 b) {
@@ -55,16 +109,18 @@ public:
         run(y, cx - b, cx - a);
         run(y, cx + a, cx + b);
     }
-    QRect painted() const { return left_ > right_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_)); }
+    QRect painted() const {
+        return left_ > right_ ? QRect() : QRect(QPoint(int(left_), int(top_)), QPoint(int(right_), int(bottom_)));
+    }
 
 private:
     QImage& image_;
-    int width_, height_;
+    i64 width_, height_;
     QRgb color_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
-    int left_ = std::numeric_limits<int>::max(), right_ = std::numeric_limits<int>::min();
-    int top_ = std::numeric_limits<int>::max(), bottom_ = std::numeric_limits<int>::min();
+    i64 left_ = std::numeric_limits<i64>::max(), right_ = std::numeric_limits<i64>::min();
+    i64 top_ = std::numeric_limits<i64>::max(), bottom_ = std::numeric_limits<i64>::min();
 };
 
 // Points in doubled coordinates, where pixel centres are odd and pixel corners even: all exact.
@@ -96,10 +152,9 @@ public:
     void next() {
         quotient_ += stepQuotient_;
         remainder_ += stepRemainder_;
-        if (remainder_ >= divisor_) {
-            remainder_ -= divisor_;
-            ++quotient_;
-        }
+        const Int carry = remainder_ >= divisor_;
+        remainder_ -= carry * divisor_;
+        quotient_ += carry;
     }
 
 private:
@@ -164,7 +219,9 @@ private:
 template <class Int>
 void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     const i128 dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const i128 reach = isqrt128(i128(d) * d * length2);
+    const i128 squaredReach = i128(d) * d * length2;
+    // Most lines are short enough for the 64-bit root, which spares the wide arithmetic.
+    const i128 reach = squaredReach < (i128(1) << 62) ? i128(isqrt(i64(squaredReach))) : isqrt128(squaredReach);
     Strip<Int> across(dy, -dx, -reach, reach, a, y0);
     // Far enough outside the image on either side, and well within Int.
     const Int beyond = Int(runs.width()) + 1;
@@ -197,11 +254,14 @@ void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     const i64 middleFrom = std::max(y0, ((top + d - 1) >> 1) + 1), middleTo = std::min(y1, ((bottom - d) >> 1) - 1);
     if (middleFrom > middleTo) return endRows(y0, y1);
     endRows(y0, middleFrom - 1);
-    for (i64 y = middleFrom; y <= middleTo; ++y, across.nextRow()) {
+    Strip<Int> band = across;
+    runs.rowRuns(middleFrom, middleTo, [&band, beyond](i64) {
         Int x0 = -beyond, x1 = beyond;
-        across.narrow(x0, x1);
-        paint(y, x0, x1);
-    }
+        band.narrow(x0, x1);
+        band.nextRow();
+        return std::pair(i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
+    });
+    across = band;
     endRows(middleTo + 1, y1);
 }
 
