@@ -4,7 +4,6 @@
 // of the tile's pixels.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <utility>
 
@@ -45,15 +44,10 @@ void PassDots(benchmark::State& state) {
     LargestTile tile;
     kv::ResumeNext step;
     kv::FigureContext context = tile.figureContext(step);
-    const auto start = std::chrono::steady_clock::now();
-    long long runs = 0;
-    for (auto _ : state) {
+    const double ours = kv::bench::medianMicroseconds(state, [&] {
         kv::RepaintsHeld masterHeld(context.master), scratchHeld(context.scratch);
         kv::enlargeDots(context);
-        ++runs;
-    }
-    const double ours =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+    });
     state.counters["ours_us"] = ours;
     kv::bench::setTileCopyCounters(state, ours);
 }

@@ -2,8 +2,12 @@
 // with sides that leave every remainder on division by three: after each click the tile shows
 // exactly what the reference draws on copies of the two tiles. The scratch tile starts with a
 // picture of its own, so a pixel a pass must leave alone shows if it is written.
+#include "filters/ChannelSteps.h"
+#include "filters/DotsAndBlur.h"
 #include "filters/FilterTest.h"
+#include "filters/GreyConversions.h"
 #include "filters/ReferencePasses.h"
+#include "filters/Turns.h"
 
 namespace kv::test {
 namespace {
@@ -71,6 +75,50 @@ TEST_F(PassesAgainstReference, EveryPassDrawsWhatTheReferenceDraws) {
             // Where the pen was left, as the next figure drawn finds it.
             EXPECT_EQ(prog->ScratchTile().currentX(), scratch.currentX()) << where;
             EXPECT_EQ(prog->ScratchTile().currentY(), scratch.currentY()) << where;
+        }
+    }
+}
+
+// The tiles always share one size, but a figure given two surfaces of different sizes still draws
+// what the reference draws: each reads and writes only where both reach.
+TEST(PassesOnSurfacesOfTwoSizes, EveryFigureDrawsWhatTheReferenceDraws) {
+    struct Figures {
+        int button;
+        Figure figure;
+        std::function<void(FigureContext&)> reference;
+    };
+    std::vector<Figures> figures{
+        {55, enlargeDots, reference::enlargeDots},
+        {91, greyConversionPass(91), [](FigureContext& c) { reference::greyConversion(c, 1); }},
+        {41, channelStepPass(41), [](FigureContext& c) { reference::channelStep(c, 41); }}};
+    for (int button : {64, 65, 60, 62, 63, 61})
+        figures.push_back({button, turnFigure(button), [button](FigureContext& c) { reference::turn(c, button); }});
+    const std::pair<QSize, QSize> sizes[] = {
+        {{12, 9}, {9, 12}}, {{12, 9}, {15, 14}}, {{15, 14}, {12, 9}}, {{7, 20}, {20, 7}}, {{20, 20}, {20, 23}}};
+    for (const Figures& f : figures) {
+        for (const auto& [masterSize, scratchSize] : sizes) {
+            auto surfaces = [&] {
+                std::array<PictureBox, 2> boxes;
+                boxes[0].setWidth(masterSize.width() * 15);
+                boxes[0].setHeight(masterSize.height() * 15);
+                boxes[0].setPicture(pictureOf(masterSize, onMaster));
+                boxes[1].setWidth(scratchSize.width() * 15);
+                boxes[1].setHeight(scratchSize.height() * 15);
+                boxes[1].setPicture(pictureOf(scratchSize, onScratch));
+                return boxes;
+            };
+            auto ours = surfaces(), theirs = surfaces();
+            Random random;
+            ResumeNext step;
+            auto context = [&](std::array<PictureBox, 2>& b) {
+                return FigureContext{b[0], b[1], random, PictureFirst, PictureSecond, step, [](Color) {}, [] {}};
+            };
+            FigureContext ourContext = context(ours), theirContext = context(theirs);
+            f.figure(ourContext);
+            f.reference(theirContext);
+            for (int i = 0; i < 2; ++i)
+                ASSERT_EQ(ours[i].image(), theirs[i].image()) << "button " << f.button << " surface " << i << " of "
+                                                              << masterSize.width() << " x " << masterSize.height();
         }
     }
 }
