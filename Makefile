@@ -6,6 +6,8 @@ BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
            libturbojpeg0-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
            fonts-liberation desktop-file-utils xdotool imagemagick
+# Only `make bench` needs these: Pillow, timed beside the per-pixel passes (through /usr/bin/python3).
+BENCH_PACKAGES = python3-pil
 # Only `make fuzz` needs these; CI does not install them.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_TARGETS = picture_loader bmp_header gif_path numbers
@@ -36,6 +38,7 @@ build: deps
 	cmake --build $(BUILD) -j$$(nproc)
 
 bench: deps
+	@$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_BENCH=ON
 	cmake --build build-bench -j$$(nproc)
 	for b in build-bench/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done

@@ -83,5 +83,23 @@ TEST(RasterAgainstReference, DotsAndCirclesPaintTheSamePixels) {
     }
 }
 
+TEST(RasterAgainstReference, ARunOfDotsPaintsWhatEachDotPaintsInTurn) {
+    Shapes shapes(13);
+    for (int i = 0; i < 2000; ++i) {
+        const int diameter = shapes.width();
+        std::vector<raster::ColoredDot> dots(std::size_t(shapes.between(0, 30)));
+        for (raster::ColoredDot& dot : dots) dot = {shapes.point(), 0xFF000000u | quint32(shapes.between(0, 0xFFFFFF))};
+        expectSame([&](QImage& image) { return raster::dots(image, dots, diameter); },
+                   [&](QImage& image) {
+                       QRect painted;
+                       for (const raster::ColoredDot& dot : dots)
+                           painted |= reference::dot(image, dot.centre, diameter, dot.color);
+                       return painted;
+                   },
+                   "dots of " + std::to_string(diameter) + " from " + std::to_string(i));
+        if (HasFatalFailure()) return;
+    }
+}
+
 }  // namespace
 }  // namespace kv
