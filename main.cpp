@@ -5,12 +5,14 @@
 #include "app/Artwork.h"
 #include "app/MainWindow.h"
 #include "platform/Guard.h"
+#include "platform/ProgramStyle.h"
 #include "platform/QtDialogs.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setWindowIcon(kv::appIcon());
+    QApplication::setStyle(new kv::ProgramStyle);
 
     std::unique_ptr<kv::Program> program;
     kv::QtDialogs dialogs([&]() -> QWidget* {

@@ -19,7 +19,7 @@ xcore=${XCORE:-1}
 toolcore=${TOOLCORE:-2}
 appcores=${APPCORES:-3,4}
 timer=$build/bench/kv_xlatency
-host=$build/bench/kv_largest_tile
+host=$build/bench/kv_on_screen
 for need in "$timer" "$host" "$build/kelvora"; do
   [ -x "$need" ] || { echo "screen_vs_kolourpaint: $need not built (make bench)" >&2; exit 2; }
 done
@@ -66,7 +66,7 @@ waitForWindow() {
 strokeKelvora() {
   local places=$work/places
   : >"$places"
-  taskset -c "$appcores" env HOME="$work/kelvora-home" "$host" >"$places" 2>/dev/null &
+  taskset -c "$appcores" env HOME="$work/kelvora-home" "$host" largest-tile >"$places" 2>/dev/null &
   apid=$!
   for _ in $(seq 100); do grep -q '^master' "$places" && break; sleep 0.1; done
   read -r _ mx my mw mh _ gx gy gw gh _ visible <"$places" || { echo "kelvora: no tile places" >&2; return 1; }
