@@ -59,6 +59,12 @@ if command -v xwininfo >/dev/null; then
     sleep 0.1
   done
 fi
+# The main window takes the keyboard focus, as a click on it would give it, so that the focused text
+# box of its active window shows its cursor.
+if command -v xdotool >/dev/null; then
+  win=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n1)
+  [ -n "$win" ] && DISPLAY=$display xdotool windowfocus "$win" 2>/dev/null
+fi
 sleep "$settle"
 kill -0 "$apid" 2>/dev/null || { echo "idle: $program ended during start-up" >&2; apid=""; return 1; }
 
