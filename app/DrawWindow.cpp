@@ -113,14 +113,14 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
 }
 
 void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
-    SharedChange shared;
+    SharedChange shared(window.tiles[0]);
     for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image(), shared); });
 }
 
 void PropagateTile(DrawWindow& window, std::int16_t index) {
     auto& tiles = window.tiles;
     if (index < 0 || index > 8) raiseError(ErrSubscript, QStringLiteral("PropagateTile"));
-    SharedChange shared;
+    SharedChange shared(tiles[index]);
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image(), shared);
     }

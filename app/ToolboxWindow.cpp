@@ -112,16 +112,17 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
         // The one button drawn with a caption and no picture.
         button.setCaption(QStringLiteral("Command39"));
     } else {
+        // Drawn when the button is first shown, by the picture registered now.
         const ToolboxCommand* registered = program().toolboxCommands.find(number);
-        QImage picture;
+        std::function<QImage()> picture;
         if (const ToolRow* tool = toolForButton(number)) {
-            picture = toolPicture(tool->picture);
+            picture = [painting = tool->picture] { return toolPicture(painting); };
         } else if (number == HiddenFilledRectangle) {
-            picture = toolPicture(paintFilledRectangle);
+            picture = [] { return toolPicture(paintFilledRectangle); };
         } else {
-            picture = registered && registered->picture ? registered->picture() : placeholderButtonPicture();
+            picture = registered && registered->picture ? registered->picture : placeholderButtonPicture;
         }
-        button.setPicture(picture);
+        button.setPicture(std::move(picture), QSize(ButtonPictureSize, ButtonPictureSize));
     }
     if (const ToolRow* tool = toolForButton(number)) {
         button.Click = [this, tool] { chooseTool(*tool); };
