@@ -1,7 +1,6 @@
 #include "platform/files/Files.h"
 
 #include <QBuffer>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -93,8 +92,6 @@ void MkDir(const QString& path) {
     if (!path.isEmpty() && !info.dir().exists()) raiseError(ErrPathNotFound, path);
     if (!QDir().mkdir(path)) raiseError(ErrPathAccess, path);
 }
-
-QString AppPath() { return QCoreApplication::applicationDirPath(); }
 
 bool FileExists(const QString& path) {
     if (path.isEmpty()) return false;

@@ -34,9 +34,6 @@ void Kill(const QString& path);
 // Creates one folder: an existing name raises ErrPathAccess, a missing parent ErrPathNotFound.
 void MkDir(const QString& path);
 
-// The folder that holds the program's binary, without a trailing separator.
-QString AppPath();
-
 // Whether the name is a regular file that can be opened for reading. Never blocks (a FIFO is no
 // file here) and leaves nothing open.
 bool FileExists(const QString& path);
