@@ -1,9 +1,7 @@
 #include "app/ToolboxWindow.h"
 
-#include "program/Program.h"
+#include "app/ToolboxCommands.h"
 #include "app/ToolboxLayout.h"
-#include "tools/ToolPictures.h"
-#include "tools/ToolTable.h"
 #include "app/ToolboxPictures.h"
 
 namespace kv {
@@ -11,16 +9,7 @@ namespace kv {
 namespace {
 
 constexpr Color LightGrey = rgb(224, 224, 224);
-// A hidden button with the "Filled rectangle" picture that does nothing.
-constexpr int HiddenFilledRectangleTwin = 71;
 
-PictureBoxView* placeBox(QWidget* parent, PictureBox& box, double left, double top, double width, double height) {
-    box.setLeft(left);
-    box.setTop(top);
-    box.setWidth(width);
-    box.setHeight(height);
-    return new PictureBoxView(parent, box);
-}
 
 Frame* frame(QWidget* parent, const QString& caption, double left, double width) {
     auto* f = makeControl<Frame>(parent, left, 120, width, 2175);
@@ -40,8 +29,16 @@ LineControl* separator(QWidget* parent, double x, Color color) {
 
 }  // namespace
 
-ToolboxWindow::ToolboxWindow()
-    : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), colorDialog(program().dialogs) {
+PictureBoxView* placeToolboxBox(QWidget* parent, PictureBox& box, double left, double top, double width, double height) {
+    box.setLeft(left);
+    box.setTop(top);
+    box.setWidth(width);
+    box.setHeight(height);
+    return new PictureBoxView(parent, box);
+}
+
+ToolboxWindow::ToolboxWindow(ToolboxCommands& commands, CanvasState& canvas, const std::vector<Builder>& builders)
+    : Form({QStringLiteral("Toolbox"), 8085, 5820, BorderStyle::FixedSingle, false}), commands_(commands), canvas_(canvas) {
     // Frames and the covered text box first, so that the buttons lie above them.
     toolsFrame = frame(this, QStringLiteral("Tools"), 1080, 1335);
     backgroundsFrame = frame(this, QStringLiteral("Backgrounds"), 2400, 4695);
@@ -49,57 +46,19 @@ ToolboxWindow::ToolboxWindow()
     coveredTextBox = makeControl<TextBox>(this, 2880, 1560, 255, 285);
     coveredTextBox->setText(QStringLiteral("Text2"));
 
-    buildColorSelection();
     buildMergeAndPatternControls();
     buildButtons();
 
     greySeparator = separator(this, 3720, rgb(128, 128, 128));
     whiteSeparator = separator(this, 3735, 0xFFFFFF);
-    spareBoxView = placeBox(this, spareBox, 4440, 6000, 1695, 1695);
+    spareBoxView = placeToolboxBox(this, spareBox, 4440, 6000, 1695, 1695);
     spareBox.setVisible(false);
 
-    lockTimer = new Timer(this, 1);
-    lockTimer->Tick = [this] { lockTimerTick(); };
-}
-
-void ToolboxWindow::buildColorSelection() {
-    paletteView = placeBox(this, paletteBox, 190, 120, 855, 1695);
-    paletteBox.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
-    paletteBox.paintPicture(paletteChart(), 0, 0);
-    paletteBox.paintPicture(greyRamp(), 0, 1440, 675, 195);
-    auto area = [this](double top, double height) {
-        auto* a = makeControl<Label>(paletteView, 0, top, 675, height);
-        a->setMouseTracking(true);
-        a->setCursor(Qt::CrossCursor);
-        return a;
-    };
-    chartArea = area(0, 1440);
-    rampArea = area(1440, 195);
-    chartArea->MouseDown = [this](int b, int s, double x, double y) { chartMouseDown(b, s, x, y); };
-    chartArea->MouseMove = [this](int b, int s, double x, double y) { chartMouseMove(b, s, x, y); };
-    rampArea->MouseDown = [this](int b, int s, double x, double y) { rampMouseDown(b, s, x, y); };
-    rampArea->MouseMove = [this](int b, int s, double x, double y) { rampMouseMove(b, s, x, y); };
-
-    // The swatches overlap: the first lies over the second, the second over the hover swatch.
-    hoverSwatchView = placeBox(this, hoverSwatch, 600, 1800, 375, 375);
-    hoverSwatch.setBackColor(LightGrey);
-    secondSwatchView = placeBox(this, secondSwatch, 360, 1920, 375, 375);
-    secondSwatch.setBackColor(0xFFFFFF);
-    firstSwatchView = placeBox(this, firstSwatch, 120, 1800, 375, 375);
-    firstSwatch.setBackColor(0);
-    swapButtonView = placeBox(this, swapButton, 120, 2190, 255, 180);
-    swapButton.setPicture(swapPicture(swapButton.pixelWidth(), swapButton.pixelHeight()));
-    swapHolderView = placeBox(this, swapHolder, 1080, 2400, 135, 135);
-    swapHolder.setVisible(false);
-    for (PictureBoxView* swatch : {firstSwatchView, secondSwatchView, hoverSwatchView}) swatch->setFramed(true);
-    firstSwatchView->Click = [this] { firstSwatchClick(); };
-    secondSwatchView->Click = [this] { secondSwatchClick(); };
-    swapButtonView->Click = [this] { swapClick(); };
-    colorDialog.CancelError = true;
+    for (const Builder& build : builders) build(*this);
 }
 
 void ToolboxWindow::buildMergeAndPatternControls() {
-    mergeBoxView = placeBox(this, mergeBox, 600, 2400, 3015, 2895);
+    mergeBoxView = placeToolboxBox(this, mergeBox, 600, 2400, 3015, 2895);
     mergeBox.setScaleMode(ScaleMode::Pixels);
     mergeBox.setBackColor(LightGrey);
     mergePicture = new ImageBox(mergeBoxView);
@@ -108,19 +67,19 @@ void ToolboxWindow::buildMergeAndPatternControls() {
 
     // The cells overlap by one pixel, so their frames draw a one-pixel grid.
     for (int k = 0; k < 144; ++k) {
-        patternCellViews[k] = placeBox(this, patternCells[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
+        patternCellViews[k] = placeToolboxBox(this, patternCells[k], 3840 + 240 * (k % 12), 2400 + 240 * (k / 12), 255, 255);
         patternCellViews[k]->setFramed(true);
-        patternCellViews[k]->MouseUp = [k](int button, int, double, double) {
-            if (const auto& mouseUp = program().toolboxCommands.cellMouseUp) mouseUp(k, button);
+        patternCellViews[k]->MouseUp = [this, k](int button, int, double, double) {
+            if (const auto& mouseUp = commands_.cellMouseUp) mouseUp(k, button);
         };
     }
     auto modeBox = [this](int number, double left, const QString& tooltip) {
         auto* box = makeControl<CheckBox>(this, left, 3240, 375, 375);
         box->setGraphical(true);
         box->setToolTip(tooltip);
-        if (const ToolboxCommand* registered = program().toolboxCommands.findCheckBox(number)) {
+        if (const ToolboxCommand* registered = commands_.findCheckBox(number)) {
             if (registered->picture) box->setPicture(registered->picture());
-            box->Click = [number] { program().toolboxCommands.findCheckBox(number)->click(); };
+            box->Click = [this, number] { commands_.findCheckBox(number)->click(); };
         }
         return box;
     };
@@ -144,32 +103,19 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
         // The one button drawn with a caption and no picture.
         button.setCaption(QStringLiteral("Command39"));
     } else {
-        const ToolboxCommand* registered = program().toolboxCommands.find(number);
-        QImage picture;
-        if (const ToolRow* tool = toolForButton(number)) {
-            picture = toolPicture(tool->picture);
-        } else if (number == HiddenFilledRectangleTwin) {
-            picture = toolPicture(paintFilledRectangle);
-        } else {
-            picture = registered && registered->picture ? registered->picture() : placeholderButtonPicture();
-        }
-        button.setPicture(picture);
+        const ToolboxCommand* registered = commands_.find(number);
+        button.setPicture(registered && registered->picture ? registered->picture() : placeholderButtonPicture());
     }
-    if (const ToolRow* tool = toolForButton(number)) {
-        button.Click = [this, tool] { chooseTool(*tool); };
-    } else if (number != HiddenFilledRectangleTwin) {
-        // Looked up at click time: the table holds the handler of the command's own subsystem.
-        button.Click = [number] {
-            if (const ToolboxCommand* command = program().toolboxCommands.find(number)) command->click();
-        };
-    }
+    // Looked up at click time: the table holds the handler of the command's own subsystem.
+    button.Click = [this, number] {
+        if (const ToolboxCommand* command = commands_.find(number)) command->click();
+    };
 }
 
 void ToolboxWindow::Form_Load() {
-    Program& p = program();
     for (int i = 0; i <= 143; ++i) {
         patternCells[i].setBackColor(rgb(50, 50, 100));
-        p.PatternCells[i] = QStringLiteral("T");
+        canvas_.PatternCells[i] = QStringLiteral("T");
     }
 }
 

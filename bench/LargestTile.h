@@ -31,8 +31,8 @@ struct LargestTile {
     LargestTile() {
         program->start();
         test::newTile(*program, 3000, 3000);
-        program->toolboxWindow().firstSwatch.setBackColor(rgb(20, 40, 160));
-        program->toolboxWindow().secondSwatch.setBackColor(rgb(250, 220, 90));
+        program->toolColors().firstSwatch.setBackColor(rgb(20, 40, 160));
+        program->toolColors().secondSwatch.setBackColor(rgb(250, 220, 90));
         test::paintTile(*program, markedPicture());
     }
     ~LargestTile() {

@@ -7,11 +7,13 @@
 #include "patterneditor/OpenPatternWindow.h"
 #include "patterneditor/PatternEditorCommands.h"
 #include "patterneditor/SavePatternWindow.h"
+#include "tools/ToolButtons.h"
 
 namespace kv {
 
 std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
     auto program = std::make_unique<Program>(dialogs);
+    registerToolControls(*program);
     registerGradientCommands(program->toolboxCommands);
     registerPatternCommands(program->toolboxCommands);
     registerFilterCommands(program->toolboxCommands);
@@ -20,6 +22,12 @@ std::unique_ptr<Program> makeProgram(Dialogs& dialogs) {
     program->openPatternWindow = std::make_unique<FormSlot<OpenPatternWindow>>();
     program->savePatternWindow = std::make_unique<FormSlot<SavePatternWindow>>();
     return program;
+}
+
+void registerToolControls(Program& program) {
+    program.toolboxBuilders.push_back([&program](ToolboxWindow& toolbox) {
+        buildToolControls(toolbox, program.toolEnvironment, program.dialogs);
+    });
 }
 
 }  // namespace kv

@@ -102,7 +102,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
             prog->ShapeStepOrCellIndex = shapeStep;
             clickToolbox(AlternateButton);
             EXPECT_EQ(prog->ShapeStepOrCellIndex, shapeStep);
-            prog->toolboxWindow().lockTimerTick();
+            prog->toolButtons().lockTimerTick();
             EXPECT_EQ(prog->toolboxWindow().buttons[1]->isEnabled(), shapeStep == 0);
             UndoStep();
         }

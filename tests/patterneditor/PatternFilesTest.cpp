@@ -67,7 +67,7 @@ TEST_F(PatternFilesTest, SavingTheStartPatternWritesOneQuotedTALine) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     prog->toolboxCommands.cellMouseUp(0, LeftButton);
-    toolbox().firstSwatch.setBackColor(rgb(255, 0, 0));
+    prog->toolColors().firstSwatch.setBackColor(rgb(255, 0, 0));
     prog->toolboxCommands.cellMouseUp(0, LeftButton);
     save("red.pat");
     EXPECT_TRUE(readAll(patternPath("red.pat")).startsWith("\"255\"\r\n\"T\"\r\n"));

@@ -90,7 +90,7 @@ TEST_F(Toolbox, EveryNumberHasOneButtonAndOnlyTheDesignsHiddenOnesAreHidden) {
         }
     }
     EXPECT_EQ(distinct.size(), 101u);
-    EXPECT_FALSE(toolbox().swapHolder.visible());
+    EXPECT_FALSE(colors().swapHolder.visible());
     EXPECT_FALSE(toolbox().spareBox.visible());
     EXPECT_FALSE(toolbox().mergeHolder->isVisibleTo(&toolbox()));
 }
@@ -162,6 +162,7 @@ class ToolboxPictures : public ProgramTest {};
 TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthersAPlaceholder) {
     prog.reset();
     prog = std::make_unique<Program>(dialogs);
+    registerToolControls(*prog);
     int first = 0, second = 0;
     prog->toolboxCommands.add(26, [&] { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
     ToolboxWindow& box = prog->toolboxWindow();
@@ -186,25 +187,25 @@ TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending)
         EXPECT_EQ(prog->textEditWindow().textBox->isEnabled(), expected);
     };
     prog->ShapeStepOrCellIndex = 1;
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     enabled(false);
     // The gradient brush stays open, and choosing it leaves the pending step as it was.
     toolbox().buttons[81]->click();
     EXPECT_EQ(prog->CurrentTool, ToolGradientBrush);
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     enabled(false);
     // Esc on a tile ends the pending step.
     draw().tileKeyDown(0, 27, 0);
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     enabled(true);
-    EXPECT_EQ(toolbox().lockTimer->interval(), 1);
+    EXPECT_EQ(toolButtons().lockTimer->interval(), 1);
 }
 
 TEST_F(Toolbox, LockTimerLeavesAClosedTextWindowClosed) {
     prog->textEditWindow.unload();
     prog->TextWindowHidden = TriState::True;
     prog->ShapeStepOrCellIndex = 1;
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     EXPECT_FALSE(prog->textEditWindow.loaded());
 }
 

@@ -78,11 +78,11 @@ TEST_F(Zoom, TheViewsDotsAreRoundFivePixelDotsAndTouchNothingElse) {
     QImage scribbled = zoom().surface.image();
     scribbled.fill(qRgb(1, 2, 3));
     zoom().surface.setPicture(scribbled);
-    DrawZoomView(*prog, 465, 675);
+    DrawZoomView(prog->toolEnvironment, 465, 675);
     EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
     scribbled.fill(qRgb(4, 5, 6));
     zoom().surface.bits().fill(qRgb(4, 5, 6));
-    DrawZoomView(*prog, 465, 675);
+    DrawZoomView(prog->toolEnvironment, 465, 675);
     EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
 }
 
@@ -206,7 +206,7 @@ TEST_F(Zoom, PansMoveThePointAPixelAndWrapEachAxisByItself) {
 }
 
 TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
-    toolbox().firstSwatch.setBackColor(rgb(200, 0, 0));
+    colors().firstSwatch.setBackColor(rgb(200, 0, 0));
     pin(450, 675);
     ASSERT_EQ(prog->DrawWidths[ToolZoom], 0);
     const QImage before = master().image();
