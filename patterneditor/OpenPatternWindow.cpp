@@ -3,6 +3,7 @@
 #include "program/Program.h"
 #include "patterneditor/PatternFiles.h"
 #include "patterneditor/PatternTurns.h"
+#include "platform/files/Files.h"
 
 namespace kv {
 
@@ -32,7 +33,9 @@ OpenPatternWindow::OpenPatternWindow()
 
 void OpenPatternWindow::Form_Load() {
     // Without the folder the list stays empty: it never falls back on another folder.
-    if (makePatternFolder()) fileList->setPath(PatternFolder());
+    if (!makePatternFolder()) return;
+    removeUnfinishedFiles(patternSavingFolder());
+    fileList->setPath(PatternFolder());
 }
 
 void OpenPatternWindow::fileListClick() {

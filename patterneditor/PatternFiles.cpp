@@ -22,21 +22,16 @@ bool isPlainPatternName(const QString& name) {
     return true;
 }
 
+QString patternSavingFolder() { return PatternFolder() + QStringLiteral(".saving"); }
+
 void writePatternFile(const QString& path, const PatternTexts& cells) {
-    QStringList lines;
-    for (QString text : cells) {
-        text.remove(u'"');
-        text.remove(u'\r');
-        text.remove(u'\n');
-        lines += text;
-    }
-    writeQuotedValues(path, lines);
+    writeQuotedValues(path, QStringList(cells.begin(), cells.end()), patternSavingFolder());
 }
 
 std::optional<PatternTexts> readPatternFile(const QString& path) {
     QStringList entries;
     try {
-        entries = readQuotedValues(path);
+        entries = readQuotedValues(path, PatternSize);
     } catch (const RuntimeError&) {
         return std::nullopt;
     }

@@ -17,8 +17,12 @@ bool makePatternFolder();
 // most 255 bytes in UTF-8.
 bool isPlainPatternName(const QString& name);
 
-// Writes the cells through a temporary file renamed into place, the quote and line ends dropped
-// from each text; ErrPathAccess on failure, leaving any former file whole.
+// The subfolder of the pattern folder where a save writes its temporary file, out of the list's
+// sight; what a killed save left there goes when the list is read.
+QString patternSavingFolder();
+
+// Writes the cells through a temporary file in the saving folder renamed into place, so that the
+// file reads back as the same cells; ErrPathAccess on failure, leaving any former file whole.
 void writePatternFile(const QString& path, const PatternTexts& cells);
 
 // The file's pattern: its first 144 entries, a short file repeating its last entry into the

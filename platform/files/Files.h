@@ -44,4 +44,16 @@ bool FileExists(const QString& path);
 // device or a FIFO is never replaced.
 void replaceFile(const QString& path, const std::function<bool(QIODevice&)>& write);
 
+// replaceFile with the temporary file in `scratchFolder`, a folder on the file system of `path` (so
+// the rename stays atomic), made when missing: a run killed before the rename leaves its file there,
+// never beside `path`. The file is locked while it is written. A scratch folder that is a link or
+// no folder is refused.
+void replaceFileThrough(const QString& path, const QString& scratchFolder,
+                        const std::function<bool(QIODevice&)>& write);
+
+// Removes from the scratch folder the files that killed runs of replaceFileThrough left behind. A
+// file still being written, by this run or another, is locked and stays; so do links and folders.
+// A scratch folder that is a link is left alone.
+void removeUnfinishedFiles(const QString& scratchFolder);
+
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <algorithm>
 #include <optional>
 
 #include "platform/files/Files.h"
@@ -39,7 +40,8 @@ std::optional<QString> nextValue(const QByteArray& data, qsizetype& i) {
     } else {
         end = i;
         while (end < data.size() && data[end] != ',' && !isLineEnd(data[end])) ++end;
-        value = data.mid(i, end - i);
+        // Cut before the blanks are trimmed, so that a bare value never ends in one.
+        value = data.mid(i, std::min(end - i, QuotedValueLimit));
         while (!value.isEmpty() && isBlank(value.back())) value.chop(1);
         i = end;
     }
@@ -47,26 +49,39 @@ std::optional<QString> nextValue(const QByteArray& data, qsizetype& i) {
     return QString::fromLatin1(value.left(QuotedValueLimit));
 }
 
+// Whether the value, written without quotes, reads back as itself.
+bool readsBackBare(const QByteArray& value) {
+    return !value.isEmpty() && value.front() != '"' && !isBlank(value.front()) && !isBlank(value.back()) &&
+           !value.contains(',') && !value.contains('\r') && !value.contains('\n');
+}
+
+QByteArray lineOf(const QString& text) {
+    QByteArray value = text.toLatin1();
+    if (!value.contains('"')) return '"' + value + "\"\r\n";
+    if (readsBackBare(value)) return value + "\r\n";
+    return '"' + value.replace('"', QByteArray()) + "\"\r\n";
+}
+
 }  // namespace
 
-void writeQuotedValues(const QString& path, const QStringList& values) {
-    replaceFile(path, [&](QIODevice& device) {
+void writeQuotedValues(const QString& path, const QStringList& values, const QString& scratchFolder) {
+    replaceFileThrough(path, scratchFolder, [&](QIODevice& device) {
         QByteArray text;
-        for (const QString& value : values) text += '"' + value.toLatin1() + "\"\r\n";
+        for (const QString& value : values) text += lineOf(value);
         return device.write(text) == text.size();
     });
 }
 
-QStringList readQuotedValues(const QString& path) {
+QStringList readQuotedValues(const QString& path, qsizetype count) {
     const QFileInfo info(path);
     if (!info.exists()) raiseError(ErrFileNotFound, path);
     if (!info.isFile()) raiseError(ErrPathAccess, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) raiseError(ErrPathAccess, path);
-    const QByteArray data = file.read(QuotedFileReadLimit);
+    const QByteArray data = file.read(quotedValuesBytes(count));
     QStringList values;
     qsizetype i = 0;
-    while (i < data.size())
+    while (i < data.size() && values.size() < count)
         if (const auto value = nextValue(data, i)) values += *value;
     return values;
 }

@@ -2,9 +2,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLockFile>
-#include <QProcess>
 #include <QSysInfo>
 #include <sys/stat.h>
+
+#include <limits>
 
 #include "program/MakeProgram.h"
 #include "app/DrawWindow.h"
@@ -74,16 +75,15 @@ protected:
         return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
                st.st_uid == ::geteuid() && (st.st_mode & 07777) == 0700;
     }
-    // A folder as a run killed earlier leaves it: its lock names a process that is gone.
+    // A folder as a run killed earlier leaves it: its lock names a process that is gone. The id of
+    // a process that has ended is soon handed to a new one, perhaps another run of the program, whose
+    // lock then looks alive; so the lock names the largest id, far above any the kernel hands out
+    // (at most 2^22), which no process or thread ever holds.
     void plantLeftOver(const QString& path) {
         ASSERT_TRUE(QDir().mkdir(path));
-        QProcess gone;
-        gone.start("true", {});
-        ASSERT_TRUE(gone.waitForStarted());
-        const qint64 pid = gone.processId();
-        ASSERT_TRUE(gone.waitForFinished());
+        const qint64 neverAlive = std::numeric_limits<pid_t>::max();
         writeBytes(path + "/" + PrivateFolder::lockName(),
-                   QByteArray::number(pid) + "\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
+                   QByteArray::number(neverAlive) + "\nkelvora\n" + QSysInfo::machineHostName().toUtf8() + "\n");
         writeBytes(path + "/undo0.bmp", "an old snapshot");
     }
 

@@ -1,12 +1,25 @@
+#include <fcntl.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
+#include <QDirIterator>
 #include <QFile>
 #include <QMdiArea>
 #include <QTest>
+
+#include <cstddef>
 
 #include "PatternFixture.h"
 #include "app/MainWindow.h"
 #include "patterneditor/OpenPatternWindow.h"
 #include "patterneditor/SavePatternWindow.h"
+#include "platform/files/TextFile.h"
 #include "support/TestFiles.h"
 
 namespace kv::test {
@@ -17,6 +30,47 @@ QByteArray linesOf(const PatternTexts& cells) {
     QByteArray bytes;
     for (const QString& text : cells) bytes += '"' + text.toLatin1() + "\"\r\n";
     return bytes;
+}
+
+#if defined(__x86_64__)
+// From here on the process ends at its first rename, as a kill at that moment would end it.
+bool endAtTheFirstRename() {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_rename, 3, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat, 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_renameat2, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_KILL_PROCESS),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    const rlimit noCore{0, 0};
+    return setrlimit(RLIMIT_CORE, &noCore) == 0 && prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+#endif
+
+// The cells that differ, by number, rather than two lists of 144 texts.
+::testing::AssertionResult samePattern(const PatternTexts& got, const PatternTexts& expected) {
+    int differing = 0, first = -1;
+    for (int k = 0; k < PatternSize; ++k)
+        if (got[k] != expected[k] && differing++ == 0) first = k;
+    if (differing == 0) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << differing << " cells differ, the first " << first << ": \""
+                                         << got[first].left(20).toStdString() << "\" for \""
+                                         << expected[first].left(20).toStdString() << "\"";
+}
+
+// Every file under the folder, its subfolders' included, by its path inside it, one a line.
+std::string filesUnder(const QString& folder) {
+    QStringList found;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+    while (it.hasNext()) found += QDir(folder).relativeFilePath(it.next());
+    found.sort();
+    return found.join('\n').toStdString();
 }
 
 }  // namespace
@@ -43,6 +97,12 @@ protected:
     void plant(const QString& name, const QByteArray& bytes) {
         ASSERT_TRUE(makePatternFolder());
         writeBytes(patternPath(name), bytes);
+    }
+    // The names the list shows, one a line.
+    std::string listed() {
+        QStringList shown;
+        for (int i = 0; i < openWindow().fileList->listCount(); ++i) shown += openWindow().fileList->item(i)->text();
+        return shown.join('\n').toStdString();
     }
     bool saveWindowOpen() { return savePatternSlot().loaded(); }
     bool openWindowOpen() { return openPatternSlot().loaded(); }
@@ -89,13 +149,38 @@ TEST_F(PatternFilesTest, SaveThenOpenGivesTheSameCellsByteForByte) {
     EXPECT_EQ(box(4), 1004);
     EXPECT_EQ(box(0), TransparentCellColor);
     EXPECT_EQ(box(3), 12);
+}
 
-    // The quote and the line ends cannot be written inside a line: they are dropped.
-    pattern[5] = "a\"b\r\nc";
-    setCells(pattern);
-    save("dropped");
-    open("dropped");
-    EXPECT_EQ(cell(5), "abc");
+TEST_F(PatternFilesTest, WhatOpenGivesSavesAndOpensAgainUnchanged) {
+    struct FileCase {
+        const char* name;
+        QByteArray bytes;
+        qsizetype savedSize;
+    };
+    const FileCase cases[] = {
+        // One entry fills all 144 cells, and the saved file holds it 144 times.
+        {"one long entry", '"' + QByteArray(1000, '7') + "\"\r\n", 144 * 1004},
+        // Entries cut at their cap, each saved at the longest a line can be.
+        {"entries past their cap", ('"' + QByteArray(5000, '7') + "\"\r\n").repeated(100), 144 * (4096 + 4)},
+        // Text that is no colour stays so: neither its quote nor its line end is lost.
+        {"a quote in a bare entry", "1\"2\r\n\"T\"\r\n", 5 + 143 * 5},
+        {"a line end in a quoted entry", "\"1\r\n2\"\r\n\"T\"\r\n", 8 + 143 * 5},
+        {"a bare entry cut at a blank", "1\"" + QByteArray(QuotedValueLimit - 3, '7') + " 8\r\n\"T\"\r\n",
+         QuotedValueLimit - 1 + 2 + 143 * 5},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        plant(c.name, c.bytes);
+        open(c.name);
+        const PatternTexts opened = cells();
+        dialogs.msgBoxAnswers.push_back(MsgYes);
+        save(c.name);
+        EXPECT_EQ(QFileInfo(patternPath(c.name)).size(), c.savedSize);
+        setCells(allCells("0"));
+        open(c.name);
+        EXPECT_TRUE(samePattern(cells(), opened));
+    }
+    EXPECT_EQ(cell(0).toStdString(), "1\"" + std::string(QuotedValueLimit - 3, '7'));
 }
 
 TEST_F(PatternFilesTest, OverwritingAsksFirst) {
@@ -213,8 +298,12 @@ TEST_F(PatternFilesTest, OpenReadsWhatAFileHolds) {
         for (int k = 0; k < PatternSize; ++k) ASSERT_EQ(cell(k), c.cell(k)) << k;
         EXPECT_TRUE(dialogs.messages.empty());
     }
-    // Bytes past the first 65,536 count as the end: the entry there is never reached.
-    plant("oversized", QByteArray("\"5\"\r\n") + QByteArray(70000, ' ') + "\"6\"\r\n");
+    // Bytes past the first 590,400, what 144 entries at their cap take, count as the end.
+    const QByteArray first("\"5\"\r\n"), last("\"6\"\r\n");
+    plant("just fits", first + QByteArray(590400 - first.size() - last.size(), ' ') + last);
+    open("just fits");
+    EXPECT_EQ(cell(143).toStdString(), "6");
+    plant("oversized", first + QByteArray(590400 - first.size(), ' ') + last);
     open("oversized");
     EXPECT_EQ(cell(143), "5");
 }
@@ -250,9 +339,63 @@ TEST_F(PatternFilesTest, TheListShowsRegularFilesOnly) {
     ASSERT_TRUE(QDir().mkdir(patternPath("sub")));
     ASSERT_TRUE(QFile::link(patternPath("a"), patternPath("alias")));
     click(72);
-    QStringList shown;
-    for (int i = 0; i < openWindow().fileList->listCount(); ++i) shown += openWindow().fileList->item(i)->text();
-    EXPECT_EQ(shown, (QStringList{".dot", "a", "b"}));
+    EXPECT_EQ(listed(), ".dot\na\nb");
+}
+
+TEST_F(PatternFilesTest, ASaveKilledBeforeItsRenameLeavesNothingTheListShows) {
+#if defined(__x86_64__)
+    plant("keep", "\"T\"\r\n");
+    plant("keep.Ab12Cd", "\"T\"\r\n");  // a pattern whose name has the shape of a temporary file's
+    setCells(allCells("255"));
+    dialogs.msgBoxAnswers.push_back(MsgYes);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (endAtTheFirstRename()) save("keep");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the save never reached its rename";
+    EXPECT_EQ(readAll(patternPath("keep")), "\"T\"\r\n");
+
+    click(72);
+    EXPECT_EQ(listed(), "keep\nkeep.Ab12Cd");
+    EXPECT_EQ(filesUnder(PatternFolder()), "keep\nkeep.Ab12Cd");
+#else
+    GTEST_SKIP() << "the rename is caught by a filter written for x86-64";
+#endif
+}
+
+TEST_F(PatternFilesTest, TheListLeavesASaveStillUnderWay) {
+    ASSERT_TRUE(makePatternFolder());
+    ASSERT_TRUE(QDir().mkdir(patternSavingFolder()));
+    const QString writing = patternSavingFolder() + "/writing";
+    writeBytes(writing, "\"T\"\r\n");
+    const int fd = ::open(QFile::encodeName(writing).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);  // as the save of another run holds it
+    click(72);
+    EXPECT_EQ(listed(), "");
+    EXPECT_TRUE(QFileInfo::exists(writing));
+    openWindow().cancelButton->click();
+    ::close(fd);
+    click(72);
+    EXPECT_FALSE(QFileInfo::exists(writing));
+
+    // The folder is the saves' own: a link in its place is never followed.
+    ASSERT_TRUE(QDir(patternSavingFolder()).removeRecursively());
+    const QString elsewhere = workDir.filePath("elsewhere");
+    ASSERT_TRUE(QDir().mkdir(elsewhere));
+    writeBytes(elsewhere + "/mine", "kept");
+    ASSERT_TRUE(QFile::link(elsewhere, patternSavingFolder()));
+    openWindow().cancelButton->click();
+    click(72);
+    EXPECT_EQ(readAll(elsewhere + "/mine"), "kept");
+    dialogs.messages.clear();
+    save("p");
+    expectMessage("Error: cannot write p");
+    EXPECT_EQ(filesUnder(elsewhere), "mine");
 }
 
 TEST_F(PatternFilesTest, AFolderThatCannotBeMadeListsNothing) {

@@ -110,6 +110,15 @@ TEST_F(PatternTilingTest, DrawAndMergeLayTheCellsUprightFromTheTopLeft) {
     EXPECT_EQ(cells(), pattern);
 }
 
+TEST_F(PatternTilingTest, TheLastRowOfPatternsCoversAPartRow) {
+    // 15 pixels high: 15 / 11 rounds to 1, so the second row of patterns covers rows 12 to 14.
+    newTile({1500, 225, 100, 15});
+    const Color red = rgb(255, 0, 0);
+    setCells(allCells(QString::number(red)));
+    tile(67);
+    EXPECT_TRUE(matches([&](int, int) { return red; }));
+}
+
 TEST_F(PatternTilingTest, MergeByPixelsPaintsEveryOtherColoredCell) {
     newTile(NotMultipleOf12);
     const Color c = rgb(9, 99, 199);

@@ -88,6 +88,10 @@ QByteArray turnedJpeg(const QImage& image) {
 class FilesTest : public ::testing::Test {
 protected:
     QString path(const QString& name) const { return dir.filePath(name); }
+    void writeValues(const QString& name, const QStringList& values) {
+        writeQuotedValues(path(name), values, path("scratch"));
+    }
+    QStringList readValues(const QString& name) { return readQuotedValues(path(name), 100); }
     QTemporaryDir dir;
 };
 
@@ -248,51 +252,57 @@ TEST_F(FilesTest, FileExistsOnlyForReadableRegularFiles) {
 }
 
 TEST_F(FilesTest, QuotedValuesRoundTrip) {
-    const QStringList values{"T", "", "255", "-1", "a,b", " padded ", "Grün"};
-    writeQuotedValues(path("pattern"), values);
-    EXPECT_EQ(readAll(path("pattern")),
-              QByteArray("\"T\"\r\n\"\"\r\n\"255\"\r\n\"-1\"\r\n\"a,b\"\r\n\" padded \"\r\n\"Gr\xFCn\"\r\n"));
-    EXPECT_EQ(readQuotedValues(path("pattern")), values);
+    const QStringList values{"T", "", "255", "-1", "a,b", " padded ", "Grün", "1\"2", "a\r\nb"};
+    writeValues("pattern", values);
+    EXPECT_EQ(readAll(path("pattern")), QByteArray("\"T\"\r\n\"\"\r\n\"255\"\r\n\"-1\"\r\n\"a,b\"\r\n\" padded \"\r\n"
+                                                   "\"Gr\xFCn\"\r\n1\"2\r\n\"a\r\nb\"\r\n"));
+    EXPECT_EQ(readValues("pattern"), values);
+    // A quote in a value that would not read back bare is dropped.
+    writeValues("dropped", {"\"a", "a\"b,c", "a\" "});
+    EXPECT_EQ(readAll(path("dropped")), "\"a\"\r\n\"ab,c\"\r\n\"a \"\r\n");
 
     // Latin-1 both ways: every byte but the quote and the line ends survives a read and a write.
     QByteArray bytes;
     for (int b = 1; b < 256; ++b)
         if (b != '"' && b != '\r' && b != '\n') bytes += char(b);
     writeBytes(path("bytes"), '"' + bytes + "\"\r\n");
-    writeQuotedValues(path("again"), readQuotedValues(path("bytes")));
+    writeValues("again", readValues("bytes"));
     EXPECT_EQ(readAll(path("again")), readAll(path("bytes")));
 
-    writeQuotedValues(path("empty"), {});
+    writeValues("empty", {});
     EXPECT_EQ(readAll(path("empty")), QByteArray());
-    EXPECT_TRUE(readQuotedValues(path("empty")).isEmpty());
+    EXPECT_TRUE(readValues("empty").isEmpty());
+    EXPECT_TRUE(QDir(path("scratch")).isEmpty());
 }
 
 TEST_F(FilesTest, QuotedValuesReadTheRuntimeForms) {
     writeBytes(path("mixed"), "\"T\"\n  \"16711680\"\r\n 42 \r\n \t \r\n\n1,2\n\"x\",\"y\"\n\"open");
-    EXPECT_EQ(readQuotedValues(path("mixed")),
-              (QStringList{"T", "16711680", "42", "1", "2", "x", "y", "open"}));
+    EXPECT_EQ(readValues("mixed"), (QStringList{"T", "16711680", "42", "1", "2", "x", "y", "open"}));
+    EXPECT_EQ(readQuotedValues(path("mixed"), 3), (QStringList{"T", "16711680", "42"}));
 }
 
 TEST_F(FilesTest, QuotedValuesKeepTheirCaps) {
-    // A long entry keeps its first bytes and the rest up to its delimiter is skipped; bytes past the
-    // read limit count as the end of the file.
+    // A long entry keeps its first bytes and the rest up to its delimiter is skipped, a bare one
+    // without the blanks its cut leaves at its end; bytes past what the values wanted take at their
+    // cap count as the end of the file.
     const QByteArray longEntry(QuotedValueLimit + 10, 'x');
-    QByteArray text = '"' + longEntry + "\"tail\r\n" + longEntry + "\r\n\"T\"\r\n";
-    text += QByteArray(QuotedFileReadLimit - text.size() - 2, ' ') + "\"98\"\r\n";
+    QByteArray text = '"' + longEntry + "\"tail\r\n" + QByteArray(QuotedValueLimit - 1, 'x') + "  y\r\n\"T\"\r\n";
+    text += QByteArray(quotedValuesBytes(4) - text.size() - 2, ' ') + "\"98\"\r\n";
     writeBytes(path("long"), text);
     const QString kept = QString(QuotedValueLimit, QChar('x'));
-    EXPECT_EQ(readQuotedValues(path("long")), (QStringList{kept, kept, "T", "9"}));
+    EXPECT_EQ(readQuotedValues(path("long"), 4), (QStringList{kept, kept.left(QuotedValueLimit - 1), "T", "9"}));
 }
 
 TEST_F(FilesTest, QuotedValuesErrors) {
-    EXPECT_EQ(errorOf([&] { readQuotedValues(path("missing")); }), ErrFileNotFound);
-    EXPECT_EQ(errorOf([&] { readQuotedValues(dir.path()); }), ErrPathAccess);
+    EXPECT_EQ(errorOf([&] { readValues("missing"); }), ErrFileNotFound);
+    EXPECT_EQ(errorOf([&] { readQuotedValues(dir.path(), 1); }), ErrPathAccess);
     writeBytes(path("plain"), "x");
-    EXPECT_EQ(errorOf([&] { writeQuotedValues(path("plain/pattern"), {"T"}); }), ErrPathAccess);
-    writeQuotedValues(path("kept"), {"T", "T"});
+    EXPECT_EQ(errorOf([&] { writeValues("plain/pattern", {"T"}); }), ErrPathAccess);
+    writeValues("kept", {"T", "T"});
     {
         FileSizeLimit limit(4);
-        EXPECT_EQ(errorOf([&] { writeQuotedValues(path("kept"), {"255", "255"}); }), ErrPathAccess);
+        EXPECT_EQ(errorOf([&] { writeValues("kept", {"255", "255"}); }), ErrPathAccess);
     }
-    EXPECT_EQ(readQuotedValues(path("kept")), (QStringList{"T", "T"}));
+    EXPECT_EQ(readValues("kept"), (QStringList{"T", "T"}));
+    EXPECT_TRUE(QDir(path("scratch")).isEmpty());
 }
