@@ -179,6 +179,22 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     EXPECT_TRUE(reportedErrors.empty());
 }
 
+// The tools build their controls on every load of the Toolbox, so a reloaded one has them again,
+// with their design values.
+TEST_F(Toolbox, AReloadedToolboxHasTheToolsControlsAgain) {
+    colors().firstSwatch.setBackColor(Red);
+    prog->toolboxWindow.unload();
+    EXPECT_EQ(colors().firstSwatch.backColor(), Black);
+    EXPECT_EQ(colors().secondSwatch.backColor(), White);
+    prog->CurrentTool = 0;
+    toolbox().buttons[1]->click();
+    EXPECT_EQ(prog->CurrentTool, ToolDraw);
+    EXPECT_EQ(shownPicture(*toolbox().buttons[1]), toolPicture(paintFreehand));
+    prog->ShapeStepOrCellIndex = 1;
+    draw().tileKeyDown(0, 27, 0);
+    EXPECT_TRUE(toolButtons().lockTimer->enabled());
+}
+
 TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending) {
     const std::vector<int> twelve{1, 2, 22, 4, 5, 6, 7, 8, 16, 13, 53, 56};
     auto enabled = [&](bool expected) {
