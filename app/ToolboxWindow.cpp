@@ -10,7 +10,6 @@ namespace {
 
 constexpr Color LightGrey = rgb(224, 224, 224);
 
-
 Frame* frame(QWidget* parent, const QString& caption, double left, double width) {
     auto* f = makeControl<Frame>(parent, left, 120, width, 2175);
     f->setCaption(caption);
