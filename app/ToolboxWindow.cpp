@@ -116,6 +116,7 @@ void ToolboxWindow::Form_Load() {
         patternCells[i].setBackColor(rgb(50, 50, 100));
         canvas_.PatternCells[i] = QStringLiteral("T");
     }
+    for (const auto& controls : subsystemControls) controls->load();
 }
 
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/CanvasState.h"
+#include "app/ToolboxControls.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Overlays.h"
@@ -18,12 +19,6 @@
 namespace kv {
 
 class ToolboxCommands;
-
-// Controls a subsystem built on the Toolbox, kept for as long as the window is loaded.
-class ToolboxControls {
-public:
-    virtual ~ToolboxControls() = default;
-};
 
 class ToolboxWindow : public Form {
     Q_OBJECT
@@ -38,16 +33,18 @@ public:
     template <class T>
     T& keep(std::unique_ptr<T> controls) {
         T& kept = *controls;
-        controls_.push_back(std::move(controls));
+        subsystemControls.push_back(std::move(controls));
         return kept;
     }
     // The controls of class T that a builder kept, or null.
     template <class T>
     T* controlsOf() const {
-        for (const auto& controls : controls_)
+        for (const auto& controls : subsystemControls)
             if (auto* found = dynamic_cast<T*>(controls.get())) return found;
         return nullptr;
     }
+    // What the subsystems built on the window, in the order they built it.
+    ToolboxControlsList subsystemControls;
 
     Frame* toolsFrame;
     Frame* backgroundsFrame;
@@ -81,7 +78,6 @@ private:
 
     ToolboxCommands& commands_;
     CanvasState& canvas_;
-    std::vector<std::unique_ptr<ToolboxControls>> controls_;
 };
 
 // Places a picture box on the Toolbox at its twip place, with the view that shows it.
