@@ -11,7 +11,7 @@ namespace kv {
 void runTileCommand(const TileCommand& command) {
     Program& p = program();
     ResumeNext step;
-    if (command.snapshot == Snapshot::Take) step([&] { SaveUndoSnapshot(p); });
+    if (command.snapshot == Snapshot::Take) step([&] { p.history().SaveUndoSnapshot(); });
     const ToolboxParts toolbox = p.toolbox();
     FigureContext context{p.MasterTile(),
                           p.ScratchTile(),

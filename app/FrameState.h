@@ -1,5 +1,5 @@
 #pragma once
-// The frame's shared state: what the toolbar, the history and the colour split hold between events.
+// The frame's shared state: what the toolbar and the colour split hold between events.
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -11,8 +11,6 @@ namespace kv {
 
 struct FrameState {
     bool IgnoreNextCanvasMouse = false;
-    std::int32_t UndoIndex = 0;
-    std::int32_t UndoTop = 0;
     TriState TextWindowHidden;
     TriState OptionWindowHidden;
     TriState ZoomWindowHidden;

@@ -80,6 +80,11 @@ void MainWindow::buildToolbar() {
     toolbar->ButtonClick = [this](const QString& key) { toolbarButtonClick(key); };
 }
 
+void MainWindow::showHistory(bool canUndo, bool canRedo) {
+    toolbar->button(ToolbarKey::Undo)->setEnabled(canUndo);
+    toolbar->button(ToolbarKey::Redo)->setEnabled(canRedo);
+}
+
 void MainWindow::showIn(QMdiArea*) {
     showMaximized();
     raise();

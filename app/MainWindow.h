@@ -18,6 +18,7 @@ namespace kv {
 
 class CaptureWindow;
 class PictureFiles;
+class UndoHistory;
 
 // What the main window acts on, handed to it when it is built.
 struct MainWindowSite {
@@ -25,6 +26,7 @@ struct MainWindowSite {
     FrameState& frame;
     CanvasState& canvas;
     TileSite tile;
+    UndoHistory& history;
     PictureFiles& pictureFiles;
     // The windows it opens, places and closes, seen as plain windows.
     AnyFormSlot& toolboxWindow;
@@ -46,7 +48,7 @@ class MainWindow : public Form {
 public:
     explicit MainWindow(const MainWindowSite& site);
     void Form_Load() override;  // the whole start-up of the program
-    void showIn(QMdiArea* area);
+    void showIn(QMdiArea* area) override;  // always maximised, on the screen
 
     QMdiArea* area;
     Toolbar* toolbar;
@@ -55,6 +57,8 @@ public:
     TrayIcon* trayIcon;
 
     void toolbarButtonClick(const QString& key);
+    // The history's Undo and Redo buttons, open as far as it can step.
+    void showHistory(bool canUndo, bool canRedo);
     // Asks "Are you sure you want to quit?" and ends the program on Yes.
     void Quit();
     // The armed tray icon was clicked: photograph the screen and open the capture window over it.

@@ -22,7 +22,7 @@ void MainWindow::Form_Load() {
     // Entry i holds the screen font numbered i - 1, so the first font is kept and no blank ends the list.
     const int fonts = std::min(Screen::FontCount(), 1000);
     for (int i = 1; i <= fonts; ++i) step([&] { site_.frame.FontNames[i] = Screen::Fonts(i - 1); });
-    step([] { PurgeUndoFiles(); });
+    step([&] { site_.history.PurgeUndoFiles(); });
 
     FormSlot<DrawWindow>& draw = site_.tile.drawWindow;
     AnyFormSlot& toolbox = site_.toolboxWindow;

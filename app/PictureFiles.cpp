@@ -3,7 +3,7 @@
 #include <QFileInfo>
 
 #include "app/PrivateFolder.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/Guard.h"
 #include "platform/files/ImgDll.h"
 #include "platform/raster/PictureBox.h"

@@ -3,7 +3,7 @@
 #include <QFile>
 
 #include "app/PrivateFolder.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/RuntimeError.h"
 
 namespace kv {
@@ -12,12 +12,14 @@ QString snapshotFileName(std::int32_t n) {
     return QStringLiteral("undo") + QString::number(n) + QStringLiteral(".bmp");
 }
 
-SnapshotWriter::SnapshotWriter(PrivateFolder& folder) : folder_(folder), thread_([this] { run(); }) {}
+SnapshotWriter::SnapshotWriter(PrivateFolder& folder, std::function<void()> reported)
+    : folder_(folder), reported_(std::move(reported)), thread_([this] { run(); }) {}
 
 SnapshotWriter::~SnapshotWriter() {
     {
         std::lock_guard hold(mutex_);
         jobs_.clear();
+        waitingWrites_.clear();
         stopping_ = true;
     }
     wake_.notify_all();
@@ -29,8 +31,8 @@ void SnapshotWriter::write(std::int32_t number, std::uint64_t serial, const QIma
         std::lock_guard hold(mutex_);
         // A write of the same number not yet begun would be overwritten by this one: it is dropped,
         // so clicks faster than the disk queue at most one write a number.
-        std::erase_if(jobs_, [&](const Job& job) { return job.number == number && !job.picture.isNull(); });
-        jobs_.push_back({number, serial, picture});
+        dropWaitingWrite(number);
+        waitingWrites_[number] = jobs_.insert(jobs_.end(), {number, serial, picture});
     }
     wake_.notify_one();
 }
@@ -38,9 +40,18 @@ void SnapshotWriter::write(std::int32_t number, std::uint64_t serial, const QIma
 void SnapshotWriter::remove(std::int32_t number) {
     {
         std::lock_guard hold(mutex_);
+        // A file about to be deleted need not be written: its picture leaves memory now.
+        dropWaitingWrite(number);
         jobs_.push_back({number, 0, QImage()});
     }
     wake_.notify_one();
+}
+
+void SnapshotWriter::dropWaitingWrite(std::int32_t number) {
+    const auto waiting = waitingWrites_.find(number);
+    if (waiting == waitingWrites_.end()) return;
+    jobs_.erase(waiting->second);
+    waitingWrites_.erase(waiting);
 }
 
 std::vector<SnapshotWriter::Result> SnapshotWriter::takeResults() {
@@ -72,6 +83,7 @@ void SnapshotWriter::run() {
         if (stopping_) return;
         Job job = std::move(jobs_.front());
         jobs_.pop_front();
+        if (!job.picture.isNull()) waitingWrites_.erase(job.number);
         busy_ = true;
         hold.unlock();
         const QString path = folder_.ready() + QLatin1Char('/') + snapshotFileName(job.number);
@@ -87,7 +99,13 @@ void SnapshotWriter::run() {
         }
         job.picture = QImage();
         hold.lock();
-        if (job.serial != 0) results_.push_back({job.number, job.serial, written});
+        if (job.serial != 0) {
+            results_.push_back({job.number, job.serial, written});
+            // Told before the writer counts as idle, so whoever waited for it finds the report sent.
+            hold.unlock();
+            reported_();
+            hold.lock();
+        }
         busy_ = false;
         idle_.notify_all();
     }

@@ -6,9 +6,11 @@
 #include <QImage>
 #include <condition_variable>
 #include <cstdint>
-#include <deque>
+#include <functional>
+#include <list>
 #include <mutex>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 namespace kv {
@@ -26,7 +28,8 @@ public:
         bool written;
     };
 
-    explicit SnapshotWriter(PrivateFolder& folder);
+    // `reported` runs on the writer's thread each time a result is ready to take.
+    SnapshotWriter(PrivateFolder& folder, std::function<void()> reported);
     // Drops the writes not begun and waits for the one under way.
     ~SnapshotWriter();
     SnapshotWriter(const SnapshotWriter&) = delete;
@@ -35,7 +38,8 @@ public:
     // Writes the picture as snapshot `number`; the result carries `serial` back. A write of the
     // same number still waiting is dropped without a result: this one takes its place.
     void write(std::int32_t number, std::uint64_t serial, const QImage& picture);
-    // Deletes snapshot `number`'s file once every write asked for before has landed.
+    // Deletes snapshot `number`'s file once every write asked for before has landed; a write of it
+    // still waiting is dropped without a result, and its picture with it.
     void remove(std::int32_t number);
     // What became of the writes finished since the last call, in their order.
     std::vector<Result> takeResults();
@@ -52,12 +56,17 @@ private:
         QImage picture;  // null: delete the file
     };
     void run();
+    // Drops the write of `number` not yet begun, if there is one.
+    void dropWaitingWrite(std::int32_t number);
 
     PrivateFolder& folder_;
+    std::function<void()> reported_;
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
-    std::deque<Job> jobs_;
+    std::list<Job> jobs_;
+    // The writes not yet begun, by number: at most one a number.
+    std::unordered_map<std::int32_t, std::list<Job>::iterator> waitingWrites_;
     std::vector<Result> results_;
     bool busy_ = true;  // until the sweep of earlier runs' folders is done
     bool held_ = false;

@@ -42,7 +42,7 @@ void CapturePastesIntoTheLargestTile(benchmark::State& state) {
     p.screenGrab = [photograph] { return photograph; };
     for (auto _ : state) {
         state.PauseTiming();
-        p.UndoIndex = 0;  // every paste rewrites the same snapshot, so the folder stays small
+        p.history().UndoIndex = 0;  // every paste rewrites the same snapshot, so the folder stays small
         p.mainWindow().trayIconClick();
         kv::CaptureWindow& w = p.captureWindow();
         w.photographMouseMove(0, 0, 1500, 1500);

@@ -53,7 +53,7 @@ void CommandVsPillow(benchmark::State& state, int button, const char* operation)
     LargestTile tile;
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(button);
     againstPillow(state, operation, [&] {
-        tile.program->UndoIndex = 0;
+        tile.program->history().UndoIndex = 0;
         command->click();
     });
 }

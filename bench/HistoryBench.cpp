@@ -1,13 +1,16 @@
 // What a user waits for in the history on the largest tile (200 x 200 pixels): the snapshot before
 // an edit, Undo and Redo from memory (the first Undo after an edit included) and from a file, the
 // JPEG and BMP saves and Copy, beside Pillow's JPEG save with an fsync of the same picture; also
-// what the history holds after 1,000 snapshots. A fixed reference loop runs first and last, so a
-// loaded machine shows in the figures.
+// what the history holds after 1,000 snapshots, a click, Undo and Redo after 100,000 edits of the
+// smallest tile, and resident memory 5 s after a burst of 10,000 clicks. A fixed reference loop
+// runs first and last, so a loaded machine shows in the figures.
 #include <benchmark/benchmark.h>
 
 #include <QDir>
+#include <QEventLoop>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <unistd.h>
 
 #include <algorithm>
@@ -17,7 +20,7 @@
 #include "app/PrivateFolder.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 
 namespace {
 
@@ -34,13 +37,13 @@ void ReferenceLoop(benchmark::State& state) {
 }
 BENCHMARK(ReferenceLoop)->Name("ReferenceLoop/first")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-kv::UndoStates& history(LargestTile& tile) { return tile.program->history(); }
-void settle(LargestTile& tile) { history(tile).waitForWriter(tile.program->UndoIndex); }
+kv::UndoHistory& history(LargestTile& tile) { return tile.program->history(); }
+void settle(LargestTile& tile) { history(tile).waitForWriter(); }
 
 // An edit the way a command makes one: the snapshot, then the tile drawn on (which gives the tile
 // pixels of its own, apart from the snapshot's).
 void edit(LargestTile& tile, int i) {
-    kv::SaveUndoSnapshot(*tile.program);
+    tile.program->history().SaveUndoSnapshot();
     tile.program->MasterTile().pset(15.0 * (i % 200), 15.0 * (i / 200 % 200), kv::rgb(i % 256, 0, 0));
 }
 
@@ -49,11 +52,11 @@ void SnapshotLargest(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tile.program->UndoIndex = 0;  // one number over and over, so the history stays small
+        tile.program->history().UndoIndex = 0;  // one number over and over, so the history stays small
         tile.program->MasterTile().pset(15.0 * (i++ % 200), 0, 0);
         settle(tile);
         state.ResumeTiming();
-        kv::SaveUndoSnapshot(*tile.program);
+        tile.program->history().SaveUndoSnapshot();
     }
 }
 BENCHMARK(SnapshotLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -74,11 +77,11 @@ void FirstUndoAfterAnEditLargest(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        tile.program->UndoIndex = tile.program->UndoTop = 1;
+        tile.program->history().UndoIndex = tile.program->history().UndoTop = 1;
         edit(tile, i++);
         settle(tile);
         state.ResumeTiming();
-        kv::UndoStep();
+        history(tile).UndoStep();
     }
 }
 BENCHMARK(FirstUndoAfterAnEditLargest)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -89,15 +92,15 @@ void StepLargest(benchmark::State& state, bool undo, bool fromFile) {
     LargestTile tile;
     if (fromFile) history(tile).memoryBudget = 0;
     for (int i = 0; i < 3; ++i) edit(tile, i);
-    kv::UndoStep();
-    kv::UndoStep();  // at state 1, between two others
+    history(tile).UndoStep();
+    history(tile).UndoStep();  // at state 1, between two others
     settle(tile);
     for (auto _ : state) {
         state.PauseTiming();
-        undo ? kv::RedoStep() : kv::UndoStep();
+        undo ? history(tile).RedoStep() : history(tile).UndoStep();
         settle(tile);
         state.ResumeTiming();
-        undo ? kv::UndoStep() : kv::RedoStep();
+        undo ? history(tile).UndoStep() : history(tile).RedoStep();
     }
 }
 BENCHMARK_CAPTURE(StepLargest, UndoFromMemory, true, false)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
@@ -188,10 +191,84 @@ void HistoryAfter1000SnapshotsLargest(benchmark::State& state) {
         state.counters["memory_MiB"] = double(history(tile).memoryUsed()) / (1 << 20);
         state.counters["disk_MiB"] = double(history(tile).diskUsed()) / (1 << 20);
         state.counters["resident_growth_MiB"] = residentMegabytes() - before;
-        state.counters["undo_index"] = tile.program->UndoIndex;
+        state.counters["undo_index"] = tile.program->history().UndoIndex;
     }
 }
 BENCHMARK(HistoryAfter1000SnapshotsLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// A click, an Undo and a Redo at the end of a long history of the smallest tile (50 x 50 twips,
+// 3 x 3 pixels), to set beside the same steps on the largest tile's short history above.
+struct LongHistorySmallest {
+    LargestTile tile;
+    explicit LongHistorySmallest(int edits) {
+        kv::test::newTile(*tile.program, 50, 50);
+        for (int i = 0; i < edits; ++i) {
+            edit(i);
+            if (i % 1000 == 0) settle(tile);
+        }
+        settle(tile);
+    }
+    void edit(int i) {
+        tile.program->history().SaveUndoSnapshot();
+        tile.program->MasterTile().pset(15.0 * (i % 3), 15.0 * (i / 3 % 3), kv::rgb(i % 256, 0, 0));
+    }
+};
+
+void ClickAfterEditsSmallest(benchmark::State& state) {
+    LongHistorySmallest run(int(state.range(0)));
+    kv::UndoHistory& h = history(run.tile);
+    for (auto _ : state) {
+        state.PauseTiming();
+        const int i = h.UndoIndex;
+        run.tile.program->MasterTile().pset(15.0 * (i % 3), 15.0 * (i / 3 % 3), kv::rgb(i % 256, 0, 0));
+        settle(run.tile);
+        state.ResumeTiming();
+        h.SaveUndoSnapshot();
+    }
+    state.counters["undo_index"] = h.UndoIndex;
+}
+BENCHMARK(ClickAfterEditsSmallest)->Arg(100000)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+void StepAfterEditsSmallest(benchmark::State& state, bool undo) {
+    LongHistorySmallest run(int(state.range(0)));
+    kv::UndoHistory& h = history(run.tile);
+    h.UndoStep();
+    h.UndoStep();  // between two others
+    settle(run.tile);
+    for (auto _ : state) {
+        state.PauseTiming();
+        undo ? h.RedoStep() : h.UndoStep();
+        settle(run.tile);
+        state.ResumeTiming();
+        undo ? h.UndoStep() : h.RedoStep();
+    }
+}
+BENCHMARK_CAPTURE(StepAfterEditsSmallest, Undo, true)->Arg(100000)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(StepAfterEditsSmallest, Redo, false)->Arg(100000)->Iterations(500)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+
+// A burst of 10,000 clicks on the largest tile, each on a tile with pixels of its own, faster than
+// the writer; then 5 s of the event loop, as an idle program has. Resident memory should grow by no
+// more than the memory budget (32 MiB).
+void ResidentAfterABurstLargest(benchmark::State& state) {
+    for (auto _ : state) {
+        LargestTile tile;
+        const double before = residentMegabytes();
+        qint64 peak = 0;
+        for (int i = 0; i < 10000; ++i) {
+            edit(tile, i);
+            peak = std::max(peak, history(tile).memoryUsed());
+        }
+        state.counters["resident_growth_at_burst_end_MiB"] = residentMegabytes() - before;
+        QEventLoop idle;
+        QTimer::singleShot(5000, &idle, &QEventLoop::quit);
+        idle.exec();
+        state.counters["peak_memory_MiB"] = double(peak) / (1 << 20);
+        state.counters["memory_MiB"] = double(history(tile).memoryUsed()) / (1 << 20);
+        state.counters["budget_MiB"] = double(history(tile).memoryBudget) / (1 << 20);
+        state.counters["resident_growth_after_5s_MiB"] = residentMegabytes() - before;
+    }
+}
+BENCHMARK(ResidentAfterABurstLargest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 BENCHMARK(ReferenceLoop)->Name("ReferenceLoop/last")->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
@@ -204,10 +281,18 @@ namespace {
 void HistoryFolderAndWriterMadeAndRemoved(benchmark::State& state) {
     for (auto _ : state) {
         kv::PrivateFolder folder;
-        kv::UndoStates states(folder);
+        kv::UndoHistory history(folder, {});
         benchmark::DoNotOptimize(folder.ready());
     }
 }
 BENCHMARK(HistoryFolderAndWriterMadeAndRemoved)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// The start-up's purge of snapshot files 0 to 1000, over this run's folder fresh as it is then.
+void PurgeUndoFilesFreshFolder(benchmark::State& state) {
+    kv::PrivateFolder folder;
+    kv::UndoHistory history(folder, {});
+    for (auto _ : state) history.PurgeUndoFiles();
+}
+BENCHMARK(PurgeUndoFilesFreshFolder)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

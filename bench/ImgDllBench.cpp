@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/files/ImgDll.h"
 
 using namespace kv;

@@ -43,7 +43,7 @@ void ClickOnLargestTile(benchmark::State& state, int number) {
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(number);
     for (auto _ : state) {
         // Every click rewrites the same snapshot file, as after an undo, so the folder stays small.
-        tile.program->UndoIndex = 0;
+        tile.program->history().UndoIndex = 0;
         command->click();
     }
 }
@@ -75,7 +75,7 @@ void BlendMergeVsPillow(benchmark::State& state) {
     MergeTile tile;
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(58);
     kv::bench::againstPillow(state, kv::bench::pillowPictureMicroseconds("blend"), [&] {
-        tile.program->UndoIndex = 0;
+        tile.program->history().UndoIndex = 0;
         command->click();
     });
 }

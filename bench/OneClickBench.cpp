@@ -104,7 +104,7 @@ void ClickOnLargestTile(benchmark::State& state, Button button, bool inRam) {
     long long clicks = 0;
     for (auto _ : state) {
         // Every click rewrites the same snapshot file, as after an undo, so the folder stays small.
-        tile->program->UndoIndex = 0;
+        tile->program->history().UndoIndex = 0;
         tile->dialogs.inputAnswers.push_back(QStringLiteral("3000"));
         command->click();
         ++clicks;
@@ -125,8 +125,8 @@ void SnapshotAlone(benchmark::State& state, bool inRam) {
         tile = std::make_unique<kv::bench::LargestTile>();
     }
     for (auto _ : state) {
-        tile->program->UndoIndex = 0;
-        kv::SaveUndoSnapshot(*tile->program);
+        tile->program->history().UndoIndex = 0;
+        tile->program->history().SaveUndoSnapshot();
     }
     kv::bench::setReferenceCounter(state);
 }

@@ -26,7 +26,7 @@ void TilingOnLargestTile(benchmark::State& state, int number) {
     colorEveryCell(*tile.program);
     const kv::ToolboxCommand* command = tile.program->toolboxCommands.find(number);
     for (auto _ : state) {
-        tile.program->UndoIndex = 0;
+        tile.program->history().UndoIndex = 0;
         command->click();
     }
 }

@@ -86,7 +86,7 @@ void ShapeCommitLargestTile(benchmark::State& state) {
         const QPointF first = pointerAt(k), second = pointerAt(k + 40);
         ++k;
         // Each press rewrites the same two snapshot files, as after an undo, so the folder stays small.
-        run.program->UndoIndex = 0;
+        run.program->history().UndoIndex = 0;
         draw.tileMouseDown(0, kv::LeftButton, 0, first.x(), first.y());
         draw.tileMouseMove(0, 0, 0, second.x(), second.y());
         const auto begin = Clock::now();
@@ -116,7 +116,7 @@ void PressWithoutBranchLargestTile(benchmark::State& state) {
     draw.tileMouseMove(0, 0, 0, 1500, 1500);
     std::vector<double> micros;
     for (auto _ : state) {
-        run.program->UndoIndex = 0;
+        run.program->history().UndoIndex = 0;
         const auto begin = Clock::now();
         draw.tileMouseDown(0, kv::LeftButton, 0, 1500, 1500);
         micros.push_back(microsSince(begin));
@@ -136,7 +136,7 @@ void TextCommitLargestTile(benchmark::State& state) {
     int k = 0;
     for (auto _ : state) {
         const QPointF at = pointerAt(k++);
-        run.program->UndoIndex = 0;
+        run.program->history().UndoIndex = 0;
         draw.tileMouseDown(0, kv::LeftButton, 0, at.x(), at.y());
         const auto begin = Clock::now();
         draw.tileMouseDown(0, kv::LeftButton, 0, at.x(), at.y());

@@ -3,7 +3,7 @@
 #include "app/MainWindow.h"
 #include "program/Program.h"
 #include "merge/MergePicture.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/Guard.h"
 
 namespace kv {

@@ -28,7 +28,7 @@ Program::Program(Dialogs& d)
     : dialogs(d),
       EndProgram([] { QApplication::exit(0); }),
       mainWindow([this] {
-          return new MainWindow({dialogs, *this, *this, tile(), pictureFiles, toolboxWindow, textEditWindow,
+          return new MainWindow({dialogs, *this, *this, tile(), history_, pictureFiles, toolboxWindow, textEditWindow,
                                  optionsWindow, zoomWindow, newTileDialog, aboutBox, tiledView, captureWindow,
                                  [this] { applyToolDefaults(); }, [this] { EndProgram(); }});
       }),
@@ -43,7 +43,15 @@ Program::Program(Dialogs& d)
       captureWindow([this] { return new CaptureWindow(tile(), screenGrab, mainWindow); }),
       tiledView([this] { return new TiledView(tile()); }),
       toolEnvironment{*this, *this, random, tile(), toolboxWindow, optionsWindow, textEditWindow, zoomWindow},
-      pictureFiles(dialogs, imageLibrary, snapshots_, tile()) {
+      pictureFiles(dialogs, imageLibrary, snapshots_, tile()),
+      history_(snapshots_,
+               {[this] { return MasterTile().image(); },
+                [this](const QImage& state) {
+                    MasterTile().setPicture(state);
+                    PropagateTile(drawWindow(), 0);
+                },
+                [this](const QString& text) { dialogs.msgBox(text, MsgOkOnly, QStringLiteral("Kelvora")); },
+                [this](bool canUndo, bool canRedo) { mainWindow().showHistory(canUndo, canRedo); }}) {
     current = this;
 }
 

@@ -75,7 +75,7 @@ public:
     std::unique_ptr<AnyFormSlot> savePatternWindow;
 
     // The document as the windows and the tools change it, and what the tools act on.
-    TileSite tile() { return {drawWindow, [this] { SaveUndoSnapshot(*this); }}; }
+    TileSite tile() { return {drawWindow, [this] { history_.SaveUndoSnapshot(); }}; }
     ToolEnvironment toolEnvironment;
     TileTools tileTools{toolEnvironment};
     TileInput& tileInput() { return tileTools; }
@@ -97,7 +97,7 @@ public:
     // The folder of this run's undo snapshots and staging files: private (mode 0700), never shared
     // with another copy of the program, made again when it went away, removed when the program ends.
     QString snapshotFolder() { return snapshots_.ready(); }
-    UndoStates& history() { return history_; }
+    UndoHistory& history() { return history_; }
 
     // Gives each tool the pen width it starts with.
     void applyToolDefaults();
@@ -108,7 +108,7 @@ public:
 private:
     PrivateFolder snapshots_;
     // After the folder: its writer is done before the folder goes.
-    UndoStates history_{snapshots_};
+    UndoHistory history_;
 };
 
 Program& program();

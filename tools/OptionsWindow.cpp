@@ -128,21 +128,20 @@ void OptionsWindow::layOut() {
     if (tool == laidOutTool_) return;
     const LayoutBinding& layout = layoutOf(tool);
     std::vector<RowValue> values;
-    for (const RowBinding& row : layout.rows) {
-        const double value = row.read(canvas_, tool);
-        values.push_back({rounded(value), numberToText(value)});
-    }
+    for (const RowBinding& row : layout.rows)
+        values.push_back({[this, &row, tool] { return row.read(canvas_, tool); }, rounded(row.read(canvas_, tool))});
     showRows(values, layout.second, layout.third);
     laidOutTool_ = tool;
     // Without rows the preview keeps its drawing.
     if (!layout.rows.empty()) redrawPreview();
 }
 
-// The sliders take their values first, then the text boxes theirs; the rows given show, the others
-// hide. Without captions the labels keep theirs.
+// The sliders take their values first, then the text boxes theirs, read after the sliders' own
+// handlers have stored what they moved to; the rows given show, the others hide. Without captions
+// the labels keep theirs.
 void OptionsWindow::showRows(const std::vector<RowValue>& values, const char* second, const char* third) {
     for (std::size_t k = 0; k < values.size(); ++k) rows[k].slider->setValue(values[k].slider);
-    for (std::size_t k = 0; k < values.size(); ++k) rows[k].text->setText(values[k].text);
+    for (std::size_t k = 0; k < values.size(); ++k) rows[k].text->setText(numberToText(values[k].stored()));
     if (second && third) {
         rows[0].label->setCaption(QStringLiteral("Drawwidth:"));
         rows[1].label->setCaption(QString::fromLatin1(second));

@@ -4,6 +4,7 @@
 // of the spray. The panel follows the current tool.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "platform/widgets/Controls.h"
@@ -41,8 +42,8 @@ public:
 
 private:
     struct RowValue {
+        std::function<double()> stored;  // the variable the row edits, as it stands when read
         long long slider;
-        QString text;
     };
     void showRows(const std::vector<RowValue>& values, const char* second, const char* third);
     void sliderChange(int row);

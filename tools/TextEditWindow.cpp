@@ -16,27 +16,34 @@ namespace {
 constexpr double SmallestSize = 1;
 constexpr double LargestSize = 1638;
 
-// A 16 x 16 picture of a capital letter in the style its box switches on.
-QImage letterPicture(QChar letter, bool bold, bool italic, bool underline) {
-    QImage picture(16, 16, QImage::Format_RGB32);
-    picture.fill(QColor(0xC0, 0xC0, 0xC0));
+struct LetterStyle {
+    QChar letter;
+    bool bold, italic, underline;
+};
+
+// A 16 x 16 picture of a capital letter in the style its box switches on. Off, the letter stands
+// alone on the button's face; on, it is white on a dark square, so the state shows at a glance.
+QImage letterPicture(const LetterStyle& style, bool on) {
+    QImage picture(16, 16, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(on ? QColor(0, 0, 0x80) : QColor(Qt::transparent));
     QPainter p(&picture);
     QFont font(QStringLiteral("Serif"));
     font.setPixelSize(13);
-    font.setBold(bold);
-    font.setItalic(italic);
-    font.setUnderline(underline);
+    font.setBold(style.bold);
+    font.setItalic(style.italic);
+    font.setUnderline(style.underline);
     font.setStyleStrategy(QFont::NoAntialias);
     p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(picture.rect(), Qt::AlignCenter, QString(letter));
+    p.setPen(on ? Qt::white : Qt::black);
+    p.drawText(picture.rect(), Qt::AlignCenter, QString(style.letter));
     return picture;
 }
 
-CheckBox* fontFlagBox(QWidget* parent, double left, const QImage& picture) {
+CheckBox* fontFlagBox(QWidget* parent, double left, const LetterStyle& style) {
     auto* box = makeControl<CheckBox>(parent, left, 120, 375, 375);
     box->setGraphical(true);
-    box->setPicture(picture);
+    box->setPicture(letterPicture(style, false));
+    box->setDownPicture(letterPicture(style, true));
     return box;
 }
 
@@ -45,9 +52,9 @@ CheckBox* fontFlagBox(QWidget* parent, double left, const QImage& picture) {
 TextEditWindow::TextEditWindow(const ToolEnvironment& env)
     : Form({QStringLiteral("Text edit"), 4680, 2130, BorderStyle::FixedDialog, true}), env_(env) {
     nameBox = makeControl<ComboBox>(this, 120, 120, 2415, 315);
-    boldBox = fontFlagBox(this, 2640, letterPicture(QLatin1Char('B'), true, false, false));
-    italicBox = fontFlagBox(this, 3000, letterPicture(QLatin1Char('I'), false, true, false));
-    underlineBox = fontFlagBox(this, 3360, letterPicture(QLatin1Char('U'), false, false, true));
+    boldBox = fontFlagBox(this, 2640, {QLatin1Char('B'), true, false, false});
+    italicBox = fontFlagBox(this, 3000, {QLatin1Char('I'), false, true, false});
+    underlineBox = fontFlagBox(this, 3360, {QLatin1Char('U'), false, false, true});
     sizeBox = makeControl<ComboBox>(this, 3840, 120, 735, 315);
     for (const char* size : {"8", "9 ", "10", "12", "14", "16", "18", "20", "22", "24", "26", "28", "36", "48", "72"})
         sizeBox->addItem(QString::fromLatin1(size));

@@ -228,7 +228,9 @@ public:
             const int count = data_[at_], value = data_[at_ + 1];
             at_ += 2;
             if (count > 0) {
-                for (int i = 0; i < count; ++i)
+                // A run ends at its row's end, as ImageMagick's runs of a row's padding need.
+                const std::int64_t inRow = std::clamp<std::int64_t>(layout_.width - x_, 0, count);
+                for (int i = 0; i < inRow; ++i)
                     if (!put(fourBits ? (i % 2 ? value & 0xF : value >> 4) : value)) return ImgDllNotABmp;
             } else if (value == 0) {
                 x_ = 0;

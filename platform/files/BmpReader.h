@@ -11,7 +11,7 @@
 #include <span>
 #include <vector>
 
-#include "platform/files/ImgDll.h"
+#include "platform/files/DecoderErrors.h"
 
 namespace kv {
 
@@ -49,7 +49,7 @@ ImgDllError readBmpLayout(std::span<const std::uint8_t> head, std::int64_t fileS
 
 // Decodes the layout.pixelBytes bytes found at layout.pixelStart. Run-length data must reach its
 // end-of-bitmap code or the end of its last row; the pixels its codes skip (moves and early
-// ends) are black.
+// ends) are black; a run that passes its row's end stops there, where a literal is refused.
 // On failure returns the code and leaves `picture` as it was. Throws std::bad_alloc when the
 // pixels do not fit in memory.
 ImgDllError decodeBmpPixels(const BmpLayout& layout, std::span<const std::uint8_t> pixels, RgbPicture& picture);

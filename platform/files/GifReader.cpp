@@ -46,6 +46,53 @@ std::vector<int> rowOrder(int height, bool interlaced) {
     return order;
 }
 
+// Whether a frame's LZW data, from its minimum code size on, codes all of its `pixels` pixels with
+// codes the table holds when they come: giflib would take a code beyond the next free one, or data
+// that ends early, for pixels of its own making. The codes widen as giflib widens them: it counts
+// every code read, the first after a clear code too. giflib has refused minimum sizes above 8.
+bool codesAreWhole(Bytes data, std::int64_t pixels) {
+    constexpr int MostCodes = 4096, WidestCode = 12;
+    if (data.empty()) return false;
+    const int minimumSize = data[0], clear = 1 << minimumSize, end = clear + 1;
+    std::size_t at = 1, blockEnd = 1;
+    std::uint32_t bits = 0;
+    int filled = 0;
+    auto read = [&](int width, int& code) {
+        for (; filled < width; filled += 8) {
+            if (at == blockEnd) {
+                if (at >= data.size() || data[at] == 0) return false;
+                blockEnd = at + 1 + data[at];
+                ++at;
+                if (blockEnd > data.size()) return false;
+            }
+            bits |= std::uint32_t(data[at++]) << filled;
+        }
+        code = int(bits & ((1u << width) - 1));
+        bits >>= width;
+        filled -= width;
+        return true;
+    };
+    // How many pixels each code of the table stands for.
+    std::vector<std::int64_t> lengths(MostCodes, 1);
+    int width = minimumSize + 1, counted = end + 1, next = end + 1, previous = -1;
+    for (std::int64_t given = 0; given < pixels;) {
+        int code = 0;
+        if (!read(width, code)) return false;
+        if (counted < MostCodes + 1 && ++counted > 1 << width && width < WidestCode) ++width;
+        if (code == clear) {
+            width = minimumSize + 1;
+            counted = next = end + 1;
+            previous = -1;
+            continue;
+        }
+        if (code == end || code > next || (code == next && previous < 0)) return false;
+        given += code < next ? lengths[std::size_t(code)] : lengths[std::size_t(previous)] + 1;
+        if (previous >= 0 && next < MostCodes) lengths[std::size_t(next++)] = lengths[std::size_t(previous)] + 1;
+        previous = code;
+    }
+    return true;
+}
+
 // Skips every extension up to the first frame, keeping the transparent index of the last graphic
 // control block; true once the first frame's descriptor has been read.
 bool findFirstFrame(GifFileType* gif, int& transparentIndex) {
@@ -97,6 +144,10 @@ QImage decodeGif(Bytes file) {
         return {};
     const ColorMapObject* colors = frame.ColorMap ? frame.ColorMap : gif->SColorMap;
     if (!colors) return {};
+
+    // giflib has read the frame's descriptor, its colour table and its minimum code size, and nothing
+    // more: the frame's data starts at that last byte.
+    if (!codesAreWhole(file.subspan(source.at - 1), std::int64_t(frame.Width) * frame.Height)) return {};
 
     QImage picture(gif->SWidth, gif->SHeight, QImage::Format_ARGB32);
     if (picture.isNull()) return {};

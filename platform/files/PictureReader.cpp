@@ -1,6 +1,5 @@
 #include "platform/files/PictureReader.h"
 
-#include <QBuffer>
 #include <QIODevice>
 #include <QImageReader>
 #include <new>
@@ -9,6 +8,7 @@
 #include "platform/files/BmpReader.h"
 #include "platform/files/GifReader.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/files/JpegReader.h"
 
 namespace kv {
 
@@ -62,29 +62,52 @@ QImage readGif(QIODevice& file, const QByteArray& head, const QString& name) {
     return picture;
 }
 
-// Entropy-coded data never holds FF D9 (a data FF is followed by 00 or a restart marker), so the
-// end-of-image marker after the last start of scan closes the picture. Qt's decoder would fill in
-// what a cut file lacks.
-bool jpegComplete(const QByteArray& data) {
-    const qsizetype scan = data.lastIndexOf(QByteArrayView("\xFF\xDA"));
-    return scan >= 0 && data.indexOf(QByteArrayView("\xFF\xD9"), scan) >= 0;
+int byteAt(const QByteArray& data, qsizetype at) { return quint8(data[at]); }
+int bigEndian16(const QByteArray& data, qsizetype at) { return byteAt(data, at) << 8 | byteAt(data, at + 1); }
+
+// Start-of-frame markers: baseline, extended, progressive and lossless frames and their
+// differential forms, Huffman or arithmetic coded. C4, C8 and CC among them begin other segments.
+bool isFrameMarker(int code) { return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC; }
+
+// The size in the file's first frame header, walking the segments before it as libjpeg does: only
+// their markers and lengths are read, at most MetadataAllowance bytes of them, and what they hold
+// is skipped. An empty size when the walk meets anything else first, the file ends or the walk
+// gives up.
+QSize jpegFrameSize(QIODevice& file, const QString& name) {
+    qint64 at = 2;
+    for (qint64 read = 0; read < MetadataAllowance && at < file.size();) {
+        const QByteArray marker = readAt(file, at, 4, name);
+        read += marker.size();
+        if (marker.size() < 2 || byteAt(marker, 0) != 0xFF) return {};
+        const int code = byteAt(marker, 1);
+        if (code == 0xFF) {  // a fill byte before the marker
+            at += 1;
+        } else if (code == 0x01 || (code >= 0xD0 && code <= 0xD7)) {  // markers without a segment
+            at += 2;
+        } else if (code == 0x00 || (code >= 0xD8 && code <= 0xDA) || marker.size() < 4) {
+            return {};  // no marker, or a start of image, end of image or scan before any frame
+        } else if (isFrameMarker(code)) {
+            const QByteArray frame = readAt(file, at + 4, 5, name);  // precision, height, width
+            if (frame.size() < 5) return {};
+            return {bigEndian16(frame, 3), bigEndian16(frame, 1)};
+        } else {
+            const int length = bigEndian16(marker, 2);
+            if (length < 2) return {};
+            at += 2 + length;
+        }
+    }
+    return {};
 }
 
 QImage readJpeg(QIODevice& file, const QString& name) {
-    if (!file.seek(0)) raiseError(ErrPathAccess, name);
-    const QSize size = QImageReader(&file, "jpeg").size();
-    if (!size.isValid() || !fitsAllocationLimit(size.width(), size.height()) ||
+    const QSize size = jpegFrameSize(file, name);
+    if (size.isEmpty() || !fitsAllocationLimit(size.width(), size.height()) ||
         file.size() > mostEncodedBytes(size.width(), size.height()))
         raiseError(ErrInvalidPicture, name);
-    QByteArray data = readExactly(file, 0, file.size(), name);
-    if (!jpegComplete(data)) raiseError(ErrInvalidPicture, name);
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, "jpeg");
-    reader.setAutoTransform(false);
-    QImage picture;
-    if (!reader.read(&picture)) raiseError(ErrInvalidPicture, name);
-    return picture.convertToFormat(QImage::Format_RGB32);
+    const QByteArray data = readExactly(file, 0, file.size(), name);
+    const QImage picture = decodeJpeg(bytesOf(data));
+    if (picture.isNull()) raiseError(ErrInvalidPicture, name);
+    return picture;
 }
 
 }  // namespace

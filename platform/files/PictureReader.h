@@ -1,11 +1,13 @@
 #pragma once
 // Decodes a picture file read from a device: a BMP by the project's own reader, a GIF's first frame
-// through giflib, a JPEG by Qt's decoder, told apart by their first bytes. Every accepted picture
+// through giflib, a JPEG through TurboJPEG, told apart by their first bytes. Every accepted picture
 // is the file's own pixels.
 //
 // The header comes first: a picture whose pixels would pass the image reader's allocation limit is
 // refused before anything else is read, and no more of the file is ever held than the picture
 // needs (a BMP's pixel data; for a GIF or a JPEG at most 4 bytes a pixel and MetadataAllowance).
+// A JPEG's frame header is found by its segments' markers and lengths alone, at most
+// MetadataAllowance bytes of them read.
 #include <QImage>
 #include <QString>
 

@@ -43,8 +43,20 @@ void CheckBox::setGraphical(bool graphical) {
 }
 
 void CheckBox::setPicture(const QImage& picture) {
-    setIcon(iconOf(picture));
-    setIconSize(picture.size());
+    picture_ = picture;
+    showPictures();
+}
+
+void CheckBox::setDownPicture(const QImage& picture) {
+    downPicture_ = picture;
+    showPictures();
+}
+
+void CheckBox::showPictures() {
+    QIcon icon = iconOf(picture_);
+    if (!downPicture_.isNull()) icon.addPixmap(QPixmap::fromImage(downPicture_), QIcon::Normal, QIcon::On);
+    setIcon(icon);
+    setIconSize(picture_.size());
 }
 
 void CheckBox::setValue(int v) {
@@ -188,9 +200,18 @@ void TextBox::setFontUnderline(bool b) {
 }
 
 ComboBox::ComboBox(QWidget* parent) : QComboBox(parent) {
-    setEditable(true);
+    // When typing ends (Enter, or the focus leaving), Qt takes a text that matches an entry as a
+    // pick of it. Typed text is never a pick, so the box marks that moment around Qt's own handling,
+    // which runs between the connections made before and after the edit is handed over.
+    auto* edit = new QLineEdit(this);
+    for (auto ends : {&QLineEdit::returnPressed, &QLineEdit::editingFinished})
+        connect(edit, ends, this, [this] { typingEnds_ = true; });
+    setLineEdit(edit);
+    for (auto ends : {&QLineEdit::returnPressed, &QLineEdit::editingFinished})
+        connect(edit, ends, this, [this] { typingEnds_ = false; });
     setInsertPolicy(QComboBox::NoInsert);
     connect(this, &QComboBox::activated, this, [this](int index) {
+        if (typingEnds_) return;
         picking_ = true;
         setCurrentIndex(index);
         picking_ = false;

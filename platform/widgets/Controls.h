@@ -47,6 +47,8 @@ public:
     void setGraphical(bool graphical);
     void setCaption(const QString& text) { setText(text); }
     void setPicture(const QImage& picture);
+    // What a graphical box shows while checked; without one it shows its picture then too.
+    void setDownPicture(const QImage& picture);
     int value() const { return isChecked() ? 1 : 0; }
     void setValue(int v);  // 0 or 1, else error 380
     Event<> Click;
@@ -57,7 +59,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    void showPictures();
     bool graphical_ = false;
+    QImage picture_, downPicture_;
 };
 
 class Frame : public QGroupBox {
@@ -124,8 +128,8 @@ public:
     Event<> Change;
 };
 
-// An editable combo box: Click only for a pick from the list, Change only for typed or assigned text;
-// Enter inserts nothing.
+// An editable combo box: Click only for a pick from the list (by mouse or arrow keys), Change only
+// for typed or assigned text; Enter inserts nothing and picks nothing.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -144,6 +148,7 @@ public:
 
 private:
     bool picking_ = false;
+    bool typingEnds_ = false;
 };
 
 // The regular files of a folder, names starting with a dot included, symbolic links left out.

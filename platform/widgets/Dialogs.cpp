@@ -35,4 +35,11 @@ QStringList qtNameFilters(const QString& filter) {
     return out;
 }
 
+QStringList filterDescriptions(const QString& filter) {
+    const QStringList parts = filter.split(QLatin1Char('|'));
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) out << parts[i];
+    return out;
+}
+
 }  // namespace kv

@@ -47,4 +47,7 @@ public:
 // pattern matching case-insensitively.
 QStringList qtNameFilters(const QString& filter);
 
+// The descriptions of a "Description|patterns|..." filter, in their order.
+QStringList filterDescriptions(const QString& filter);
+
 }  // namespace kv

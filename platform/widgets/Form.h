@@ -55,8 +55,10 @@ public:
     // a borderless window opens maximised.
     void coverScreen();
 
-    // Shows the window in the multiple-document area (child windows) or on the screen.
-    void showIn(QMdiArea* area);
+    // Shows the window in the multiple-document area (child windows) or on the screen. A window
+    // that always opens in one state (the main window, maximised) shows itself so, however it is
+    // reached.
+    virtual void showIn(QMdiArea* area);
     bool isShown() const;
     QWidget* frameWidget() const;  // the sub-window or this window itself
 

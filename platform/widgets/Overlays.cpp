@@ -62,7 +62,14 @@ void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(toQColor(color_), width_));
     p.setBrush(Qt::NoBrush);
-    p.drawRect(rect().adjusted(width_ / 2, width_ / 2, -(width_ + 1) / 2, -(width_ + 1) / 2));
+    const QRect r = rect().adjusted(width_ / 2, width_ / 2, -(width_ + 1) / 2, -(width_ + 1) / 2);
+    // A shape with no room inside its border is border through and through, down to one pixel,
+    // where the painter would draw nothing at all.
+    if (r.width() < 1 || r.height() < 1) {
+        p.fillRect(r.adjusted(-width_ / 2, -width_ / 2, (width_ + 1) / 2, (width_ + 1) / 2), toQColor(color_));
+        return;
+    }
+    p.drawRect(r);
 }
 
 }  // namespace kv

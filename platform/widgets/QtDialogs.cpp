@@ -45,8 +45,10 @@ std::optional<FileChoice> QtDialogs::fileDialog(const FileRequest& request, bool
         dialog.selectNameFilter(filters[request.filterIndex - 1]);
     if (!request.fileName.isEmpty()) dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-    return FileChoice{dialog.selectedFiles().first(),
-                      static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1};
+    // With the details hidden the dialog names the chosen filter by the text its list shows: the
+    // description alone.
+    const QStringList shown = filterDescriptions(request.filter);
+    return FileChoice{dialog.selectedFiles().first(), static_cast<int>(shown.indexOf(dialog.selectedNameFilter())) + 1};
 }
 
 std::optional<FileChoice> QtDialogs::openFile(const FileRequest& request) { return fileDialog(request, false); }

@@ -129,7 +129,7 @@ TEST_F(Capture, APressPastesTheFramedPartIntoAllNineTilesAsOneUndoStep) {
         EXPECT_TRUE(tilesAlike(*prog)) << c.where;
         expectCaptureOver();
 
-        EXPECT_EQ(prog->UndoIndex, 1) << c.where;
+        EXPECT_EQ(prog->history().UndoIndex, 1) << c.where;
         prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         QImage white(tile.pixelWidth(), tile.pixelHeight(), QImage::Format_RGB32);
         white.fill(Qt::white);
@@ -146,7 +146,7 @@ TEST_F(Capture, ARefusedPhotographOpensNoWindowAndBringsTheMainWindowBack) {
         armAndClickTray();
         expectCaptureOver();
         EXPECT_EQ(prog->MasterTile().image(), before);
-        EXPECT_EQ(prog->UndoIndex, 0);
+        EXPECT_EQ(prog->history().UndoIndex, 0);
     }
 }
 

@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -8,7 +9,7 @@
 #include "app/NewTileDialog.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "support/TestFiles.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
@@ -26,7 +27,7 @@ class History : public ProgramTest {
     void redo() { bar().click(ToolbarKey::Redo); }
     // A tile-changing command: the snapshot first, then the whole tile in one colour.
     void edit(Color c) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         paint(c);
     }
     void paint(Color c) {
@@ -35,22 +36,22 @@ class History : public ProgramTest {
         paintTile(*prog, solid);
     }
     Color shown() { return prog->MasterTile().pixel(0, 0); }
-    UndoStates& history() { return prog->history(); }
-    void settle() { history().waitForWriter(prog->UndoIndex); }
+    UndoHistory& history() { return prog->history(); }
+    void settle() { history().waitForWriter(); }
     Color inFile(int n) {
         settle();
-        return fromQRgb(LoadPicture(UndoSnapshotFile(n)).pixel(0, 0));
+        return fromQRgb(LoadPicture(history().UndoSnapshotFile(n)).pixel(0, 0));
     }
     bool hasFile(int n) {
         settle();
-        return QFileInfo::exists(UndoSnapshotFile(n));
+        return QFileInfo::exists(history().UndoSnapshotFile(n));
     }
     // The counters, the buttons (Undo while a state older than the one on show is held, the oldest
     // being `oldest`) and the nine tiles agreeing.
     ::testing::AssertionResult at(int index, int top, int oldest = 0) {
         const bool undoOn = bar().button(ToolbarKey::Undo)->isEnabled(), redoOn = bar().button(ToolbarKey::Redo)->isEnabled();
-        if (prog->UndoIndex != index || prog->UndoTop != top)
-            return ::testing::AssertionFailure() << "UndoIndex " << prog->UndoIndex << " UndoTop " << prog->UndoTop;
+        if (prog->history().UndoIndex != index || prog->history().UndoTop != top)
+            return ::testing::AssertionFailure() << "UndoIndex " << prog->history().UndoIndex << " UndoTop " << prog->history().UndoTop;
         if (undoOn != (index > oldest) || redoOn != (index < top))
             return ::testing::AssertionFailure() << "Undo " << undoOn << " Redo " << redoOn;
         return tilesAlike(*prog);
@@ -68,8 +69,8 @@ TEST_F(History, StartsEmptyInAPrivateFolderThatGoesWithTheProgram) {
     EXPECT_NE(QFileInfo(folder).absolutePath(), QDir::currentPath());
     EXPECT_EQ(QFileInfo(folder).permissions() & 0x0077, 0);  // nothing for group or others
     EXPECT_TRUE(QFileInfo(folder).fileName().startsWith("kelvora-"));
-    EXPECT_TRUE(UndoSnapshotFile(12).startsWith(folder + "/"));
-    EXPECT_TRUE(UndoSnapshotFile(12).endsWith("/undo12.bmp"));
+    EXPECT_TRUE(history().UndoSnapshotFile(12).startsWith(folder + "/"));
+    EXPECT_TRUE(history().UndoSnapshotFile(12).endsWith("/undo12.bmp"));
     prog.reset();
     EXPECT_FALSE(QFileInfo::exists(folder));
 }
@@ -119,7 +120,7 @@ TEST_F(History, AnEditAfterUndosLeavesTheNewerStatesBehind) {
 
 TEST_F(History, APressThatDrawsNothingStillCountsAsAStep) {
     edit(red);
-    SaveUndoSnapshot(*prog);
+    prog->history().SaveUndoSnapshot();
     EXPECT_TRUE(at(2, 2));
     undo();
     EXPECT_TRUE(at(1, 2));
@@ -160,7 +161,7 @@ TEST_F(History, AClickNeverWaitsForTheWriter) {
     redo();
     EXPECT_TRUE(at(2, 2));
     EXPECT_EQ(shown(), green);
-    for (int n : {0, 1, 2}) EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(n))) << n;
+    for (int n : {0, 1, 2}) EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(n))) << n;
 
     history().writer().setHeld(false);
     EXPECT_EQ(inFile(0), white);
@@ -183,7 +184,7 @@ TEST_F(History, SnapshotsThatCannotBeWrittenStillMoveTheHistory) {
         edit(green);
         settle();
         EXPECT_TRUE(at(2, 2));
-        EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(0)));  // a failed write leaves no part of a file
+        EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(0)));  // a failed write leaves no part of a file
         undo();
         EXPECT_TRUE(at(1, 2));
         EXPECT_EQ(shown(), red);
@@ -202,7 +203,7 @@ TEST_F(History, SnapshotsThatCannotBeWrittenStillMoveTheHistory) {
 TEST_F(History, UndoStepsBackWhenTheNewestStateCannotBeWritten) {
     edit(red);
     paint(green);
-    QDir().mkdir(UndoSnapshotFile(1));  // a folder under the newest state's name: no write, even as root
+    QDir().mkdir(history().UndoSnapshotFile(1));  // a folder under the newest state's name: no write, even as root
     undo();
     EXPECT_TRUE(at(0, 1));
     EXPECT_EQ(shown(), white);
@@ -235,7 +236,7 @@ TEST_F(History, FilesRemovedBehindTheProgramsBackLoseOnlyWhatMemoryDoesNotHold) 
     edit(green);
     undo();
     settle();
-    for (int gone : {0, 1, 2}) QFile::remove(UndoSnapshotFile(gone));
+    for (int gone : {0, 1, 2}) QFile::remove(history().UndoSnapshotFile(gone));
     undo();
     EXPECT_TRUE(at(0, 2));
     EXPECT_EQ(shown(), white);
@@ -251,21 +252,36 @@ TEST_F(History, FilesRemovedBehindTheProgramsBackLoseOnlyWhatMemoryDoesNotHold) 
     undo();
     settle();
     ASSERT_TRUE(at(3, 4));
-    for (int gone : {0, 1, 2}) QFile::remove(UndoSnapshotFile(gone));
+    for (int gone : {0, 1, 2}) QFile::remove(history().UndoSnapshotFile(gone));
     undo();
     EXPECT_TRUE(at(3, 4, 3));
     EXPECT_EQ(shown(), blue);
     undo();
     ASSERT_EQ(dialogs.messages.size(), 1u);
-    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + UndoSnapshotFile(2));
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + history().UndoSnapshotFile(2));
     EXPECT_EQ(dialogs.messages[0].title, "Kelvora");
     redo();
     EXPECT_TRUE(at(4, 4, 3));
     EXPECT_EQ(shown(), grey);
 }
 
+TEST_F(History, ARedoWhoseStateIsGoneMakesTheStateOnShowTheNewest) {
+    history().memoryBudget = 0;
+    edit(red);
+    edit(green);
+    undo();
+    undo();
+    settle();
+    QFile::remove(history().UndoSnapshotFile(1));
+    redo();
+    EXPECT_TRUE(at(0, 0));
+    EXPECT_EQ(shown(), white);
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot read " + history().UndoSnapshotFile(1));
+}
+
 TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOncePerRun) {
-    history().memoryBudget = 2 * prog->MasterTile().image().sizeInBytes();
+    history().memoryBudget = 2 * UndoHistory::memoryCost(prog->MasterTile().image());
     auto editSettled = [&](Color c) {
         edit(c);
         settle();
@@ -275,7 +291,7 @@ TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOnce
         for (Color c : {red, green, blue, grey}) editSettled(c);  // states 0 and 1 can't be kept
         EXPECT_TRUE(at(4, 4, 2));
         ASSERT_EQ(dialogs.messages.size(), 1u);
-        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + UndoSnapshotFile(0));
+        EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + history().UndoSnapshotFile(0));
         undo();  // the newest state joins memory and state 2 makes room
         EXPECT_TRUE(at(3, 4, 3));
         EXPECT_EQ(shown(), blue);
@@ -293,16 +309,55 @@ TEST_F(History, StatesWithoutAFileGoOldestFirstWhenMemoryIsFullAndThatIsSaidOnce
     EXPECT_EQ(dialogs.messages.size(), 2u);
 }
 
+TEST_F(History, StatesThatLeaveBehindTheEventThreadTurnTheButtonsAtOnce) {
+    history().memoryBudget = 0;
+    history().writer().setHeld(true);
+    edit(red);
+    edit(green);
+    ASSERT_TRUE(at(2, 2));
+    {
+        FileWriteLimit limit(belowOneSnapshot);
+        history().writer().setHeld(false);
+        history().writer().waitUntilIdle();
+    }
+    // No click in between: the writer's report reaches the buttons through the event loop.
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(at(2, 2, 2));
+    ASSERT_EQ(dialogs.messages.size(), 1u);
+    EXPECT_EQ(dialogs.messages[0].prompt, "Error: cannot write " + history().UndoSnapshotFile(0));
+}
+
+TEST_F(History, AClickThatFindsItsStateGoneAlwaysSaysSo) {
+    history().memoryBudget = 0;
+    for (Color c : {red, green, blue}) edit(c);
+    undo();
+    settle();
+    QFile::remove(history().UndoSnapshotFile(1));
+    undo();  // state 1 is gone: Undo stops at state 2
+    EXPECT_TRUE(at(2, 3, 2));
+    redo();
+    settle();
+    QFile::remove(history().UndoSnapshotFile(2));
+    undo();  // another failure, no success in between: said again all the same
+    EXPECT_TRUE(at(3, 3, 3));
+    EXPECT_EQ(shown(), blue);
+    ASSERT_EQ(dialogs.messages.size(), 2u);
+    EXPECT_EQ(dialogs.messages[1].prompt, "Error: cannot read " + history().UndoSnapshotFile(2));
+}
+
 TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
     const QImage tile = prog->MasterTile().image();
     const qint64 oneFile = 54 + qint64((tile.width() * 3 + 3) / 4 * 4) * tile.height();
-    history().diskBudget = 3 * oneFile;
+    // A file takes whole blocks of the disk.
+    const qint64 oneFileOnDisk = (oneFile + 4095) / 4096 * 4096;
+    EXPECT_EQ(UndoHistory::diskCost(tile), oneFileOnDisk);
+    history().diskBudget = 3 * oneFileOnDisk;
     for (Color c : {red, green, blue, grey}) edit(c);
     settle();
     EXPECT_TRUE(at(4, 4, 1));
-    EXPECT_LE(history().diskUsed(), 3 * oneFile);
-    EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(0)));
-    for (int n : {1, 2, 3}) EXPECT_EQ(QFileInfo(UndoSnapshotFile(n)).size(), oneFile) << n;
+    EXPECT_LE(history().diskUsed(), 3 * oneFileOnDisk);
+    EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(0)));
+    for (int n : {1, 2, 3}) EXPECT_EQ(QFileInfo(history().UndoSnapshotFile(n)).size(), oneFile) << n;
     for (int i = 0; i < 3; ++i) undo();  // the newest state's file takes the place of state 1's
     EXPECT_TRUE(at(2, 4, 2));
     EXPECT_EQ(shown(), green);
@@ -310,18 +365,22 @@ TEST_F(History, TheFilesStayWithinTheDiskBudgetOldestStatesFirst) {
 }
 
 TEST_F(History, AtTheCountersLimitTheNextSnapshotReusesTheNumber) {
-    prog->UndoIndex = prog->UndoTop = INT_MAX;
+    prog->history().UndoIndex = prog->history().UndoTop = INT_MAX;
     edit(red);
-    EXPECT_EQ(prog->UndoIndex, INT_MAX);
-    EXPECT_EQ(prog->UndoTop, INT_MAX);
+    EXPECT_EQ(prog->history().UndoIndex, INT_MAX);
+    EXPECT_EQ(prog->history().UndoTop, INT_MAX);
     EXPECT_EQ(inFile(INT_MAX), white);
 }
 
 TEST_F(History, PurgeDeletesSnapshotsZeroToAThousandOnly) {
-    for (int n : {0, 500, 1000, 1001}) SavePicture(prog->MasterTile().image(), UndoSnapshotFile(n));
-    PurgeUndoFiles();
-    for (int n : {0, 500, 1000}) EXPECT_FALSE(QFileInfo::exists(UndoSnapshotFile(n))) << n;
-    EXPECT_TRUE(QFileInfo::exists(UndoSnapshotFile(1001)));
+    for (int n : {0, 500, 1000, 1001}) SavePicture(prog->MasterTile().image(), history().UndoSnapshotFile(n));
+    // Names that only look like a snapshot's.
+    const QString folder = prog->snapshotFolder() + "/";
+    for (const char* name : {"undo01.bmp", "undo+5.bmp", "undo-1.bmp"}) writeBytes(folder + name, "x");
+    history().PurgeUndoFiles();
+    for (int n : {0, 500, 1000}) EXPECT_FALSE(QFileInfo::exists(history().UndoSnapshotFile(n))) << n;
+    EXPECT_TRUE(QFileInfo::exists(history().UndoSnapshotFile(1001)));
+    for (const char* name : {"undo01.bmp", "undo+5.bmp", "undo-1.bmp"}) EXPECT_TRUE(QFileInfo::exists(folder + name)) << name;
 }
 
 }  // namespace kv::test

@@ -1,8 +1,13 @@
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QImageWriter>
 #include <QPainter>
 #include <functional>
 #include <optional>
+#include <turbojpeg.h>
+#include <utility>
+#include <vector>
 
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
@@ -107,6 +112,28 @@ QByteArray interlacedGif() {
     return gifFile(s);
 }
 
+// Row y in colour y mod 4, its rows stored by the passes: 0, 4, 2, 6, 1, 3, 5, 7.
+QByteArray interlacedEightRowsGif() {
+    GifFileLayout s = gif(1, 8, {0, 0, 2, 2, 1, 3, 1, 3});
+    s.interlaced = true;
+    return gifFile(s);
+}
+
+QByteArray localTableGif() {
+    GifFileLayout s = gif(2, 1, {0, 1});
+    s.colors = {qRgb(50, 50, 50), qRgb(100, 100, 100), qRgb(150, 150, 150), qRgb(200, 200, 200)};
+    s.localColors = fourColors;
+    return gifFile(s);
+}
+
+// A 10 x 6 frame whose 32nd pixel comes as code 7 where the next free code is 6: giflib would
+// make pixels up from a table entry that does not exist yet.
+QByteArray codeBeyondTheTableGif() {
+    QList<int> indices;
+    for (int i = 0; i < 60; ++i) indices.append(i == 31 ? 7 : i % 4);
+    return gifFile(gif(10, 6, indices));
+}
+
 QByteArray transparentGif() {
     GifFileLayout s = gif(2, 2, {0, 3, 1, 2});
     s.transparent = 3;
@@ -143,6 +170,46 @@ QByteArray hugeBmp() {
     s.width = s.height = 60000;
     s.pixels = QByteArray(16, '\0');
     return bmpFile(s);
+}
+
+QByteArray jpegOf(const QImage& picture) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter(&buffer, "jpeg").write(picture);
+    return bytes;
+}
+
+// A JPEG's segments up to its scan's coded data, and that data up to the end-of-image marker.
+std::pair<QByteArray, QByteArray> headersAndScan(const QByteArray& jpeg) {
+    qsizetype at = 2;
+    auto byte = [&](qsizetype i) { return int(quint8(jpeg[i])); };
+    while (byte(at + 1) != 0xDA) at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    at += 2 + (byte(at + 2) << 8 | byte(at + 3));
+    return {jpeg.left(at), jpeg.mid(at, jpeg.size() - 2 - at)};
+}
+
+// A four-channel JPEG: TurboJPEG stores the ink it is given as YCCK.
+QByteArray cmykJpeg() {
+    const int width = 4, height = 2;
+    std::vector<unsigned char> ink;
+    for (int i = 0; i < width * height; ++i)
+        for (const int value : {255 - 40 * i, 30 * i, 255, 200 + 7 * i}) ink.push_back(static_cast<unsigned char>(value));
+    tjhandle encoder = tjInitCompress();
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    const int result =
+        tjCompress2(encoder, ink.data(), width, width * 4, height, TJPF_CMYK, &out, &size, TJSAMP_444, 95, 0);
+    tjDestroy(encoder);
+    const QByteArray bytes =
+        result == 0 ? QByteArray(reinterpret_cast<const char*>(out), qsizetype(size)) : QByteArray();
+    tjFree(out);
+    return bytes;
+}
+
+// The picture Qt's own decoder makes of a JPEG.
+QImage qtDecoded(const QByteArray& jpeg) {
+    return QImage::fromData(jpeg, "jpeg").convertToFormat(QImage::Format_RGB32);
 }
 
 // A file of a few gigabytes that the file system stores as a hole after its first bytes.
@@ -210,6 +277,10 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
     runPastTheRow.pixels = QByteArray("\x05\x01\x00\x01", 4);
     const auto mask565 = std::array<quint32, 3>{0xF800, 0x07E0, 0x001F};
     const QByteArray gifBytes = gifFile(gif(2, 2, {0, 1, 2, 3}));
+    const QByteArray jpeg = jpegOf(pixels({{red, green, blue, white}, {white, red, green, blue}}).scaled(32, 16));
+    const auto [jpegHeaders, jpegScan] = headersAndScan(jpeg);
+    const QByteArray endOfImage("\xFF\xD9", 2), cmyk = cmykJpeg();
+    ASSERT_FALSE(cmyk.isEmpty());
 
     const Case cases[] = {
         // Every header size the reader knows names the same picture; 43 is an OS/2 2.x header cut
@@ -243,12 +314,17 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         {"rle8CutInItsLastRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(14))), std::nullopt},
         {"rle8CutAfterItsFirstRow.bmp", bytes(runLengthBmp(8, rle8Codes.left(10))), std::nullopt},
         {"rle4CutInALiteral.bmp", bytes(runLengthBmp(4, rle4Codes.left(6))), std::nullopt},
-        {"rlePastTheRow.bmp", bytes(bmpFile(runPastTheRow)), std::nullopt},
+        // A run is cut at the end of its row, as the padding runs of ImageMagick's rows need.
+        {"rlePastTheRow.bmp", bytes(bmpFile(runPastTheRow)), pixels({{green, green, green, green}})},
         {"huge.bmp", bytes(hugeBmp()), std::nullopt},
         {"sparse.bmp", [&](const QString& n) { writeSparse(n, rgb24); }, rgb24Shape},
         {"sparseHuge.bmp", [&](const QString& n) { writeSparse(n, hugeBmp()); }, std::nullopt},
         {"plain.gif", bytes(gifBytes), pixels({{red, green}, {blue, white}})},
         {"interlaced.gif", bytes(interlacedGif()), pixels({{red, green}, {green, red}, {blue, white}})},
+        {"interlacedEightRows.gif", bytes(interlacedEightRowsGif()),
+         pixels({{red}, {green}, {blue}, {white}, {red}, {green}, {blue}, {white}})},
+        {"localTable.gif", bytes(localTableGif()), pixels({{red, green}})},
+        {"codeBeyondTheTable.gif", bytes(codeBeyondTheTableGif()), std::nullopt},
         {"transparent.gif", bytes(transparentGif()), pixels({{red, none}, {green, blue}})},
         {"smallFrame.gif", bytes(smallFrameGif()), pixels({{none, red, green}, {none, blue, white}})},
         {"frameOffTheScreen.gif", bytes(frameOffTheScreenGif()), std::nullopt},
@@ -256,12 +332,19 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         {"cut.gif", bytes(gifBytes.chopped(4)), std::nullopt},
         {"hugeScreen.gif", bytes(hugeScreenGif()), std::nullopt},
         {"sparse.gif", [&](const QString& n) { writeSparse(n, gifBytes); }, pixels({{red, green}, {blue, white}})},
+        {"plain.jpg", bytes(jpeg), qtDecoded(jpeg)},
+        {"cmyk.jpg", bytes(cmyk), qtDecoded(cmyk)},
+        // libjpeg makes the pixels a scan lacks grey, and only warns.
+        {"emptyScan.jpg", bytes(jpegHeaders + endOfImage), std::nullopt},
+        {"garbledScan.jpg", bytes(jpegHeaders + QByteArray(16, '\x35') + endOfImage), std::nullopt},
+        {"scanCutShort.jpg", bytes(jpegHeaders + jpegScan.left(jpegScan.size() / 2) + endOfImage), std::nullopt},
+        {"cut.jpg", bytes(jpeg.chopped(10)), std::nullopt},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         c.write(c.name);
         const QImage before = prog->MasterTile().image();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         dialogs.messages.clear();
         dialogs.fileAnswers.push_back(FileChoice{c.name, 1});
         prog->mainWindow().toolbar->click(ToolbarKey::Open);
@@ -269,12 +352,12 @@ TEST_F(HostilePictures, EachOpensWithExactlyItsPixelsOrIsRefusedAndTold) {
         if (c.picture) {
             EXPECT_TRUE(dialogs.messages.empty());
             EXPECT_EQ(prog->MasterTile().image(), tileShowing(*c.picture));
-            EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
+            EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
         } else {
             ASSERT_EQ(dialogs.messages.size(), 1u);
             EXPECT_EQ(dialogs.messages[0].prompt, QStringLiteral("Error: cannot open ") + c.name);
             EXPECT_EQ(prog->MasterTile().image(), before);
-            EXPECT_EQ(prog->UndoIndex, undoIndex);
+            EXPECT_EQ(prog->history().UndoIndex, undoIndex);
         }
         EXPECT_TRUE(tilesAlike(*prog));
     }

@@ -3,6 +3,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QProcess>
+#include <QStandardPaths>
 #include <algorithm>
 #include <map>
 #include <vector>
@@ -12,7 +14,7 @@
 #include "app/PictureFiles.h"
 #include "app/ToolbarKeys.h"
 #include "app/UndoHistory.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "support/Corpus.h"
 #include "support/PictureBytes.h"
 #include "support/TestFiles.h"
@@ -130,7 +132,7 @@ TEST_F(PictureFiles, UndoAfterOpenBringsBackTheReplacedPicture) {
     const QImage before = prog->MasterTile().image();
     open(corpus + "/g/rgb24.bmp");
     const QImage opened = prog->MasterTile().image();
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
     bar().click(ToolbarKey::Undo);
     EXPECT_EQ(prog->MasterTile().image(), before);
     bar().click(ToolbarKey::Redo);
@@ -145,7 +147,7 @@ TEST_F(PictureFiles, OpenCancelledChangesNothingAndSaysNothing) {
     ASSERT_EQ(dialogs.fileRequests.size(), 1u);
     EXPECT_EQ(dialogs.fileRequests[0].filter, "Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
     EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -171,7 +173,7 @@ TEST_F(PictureFiles, OpenFailureIsToldAndLeavesTheTile) {
         EXPECT_EQ(dialogs.messages[0].style, MsgOkOnly);
         EXPECT_EQ(prog->MasterTile().image(), before) << name.toStdString();
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, 0);
+        EXPECT_EQ(prog->history().UndoIndex, 0);
     }
 }
 
@@ -184,9 +186,9 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
         const bool good = QFileInfo(path).dir().dirName() == "g";
         paintTile();
         const QImage before = prog->MasterTile().image();
-        const int index = prog->UndoIndex;
+        const int index = prog->history().UndoIndex;
         open(path);
-        const bool changed = prog->UndoIndex != index;
+        const bool changed = prog->history().UndoIndex != index;
         if (good) {
             EXPECT_TRUE(changed) << path.toStdString();
             EXPECT_EQ(prog->MasterTile().picture().size(), QImage(path).size()) << path.toStdString();
@@ -209,6 +211,26 @@ TEST_F(PictureFiles, TheBmpCorpusOpensGoodFilesAndNeverBreaksTheTile) {
     }
     EXPECT_EQ(opened, 91);
     reportCorpusFiles(opened);
+}
+
+// ImageMagick codes the padding of a row whose width is no multiple of 4 as a run past the row's end.
+TEST_F(PictureFiles, OpensImageMagicksRunLengthBmps) {
+    const QString convert = QStandardPaths::findExecutable("convert");
+    if (convert.isEmpty()) GTEST_SKIP() << "ImageMagick's convert is not installed";
+    QImage picture(150, 3, QImage::Format_RGB32);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const int i = (x / 7 + y) % 22;  // more colours than 4 bits a pixel hold
+            picture.setPixel(x, y, qRgb(i * 37 % 256, 255 - i * 9, i * 11));
+        }
+    SavePicture(picture, "source.bmp");
+    ASSERT_EQ(QProcess::execute(convert, {"source.bmp", "-type", "Palette", "-compress", "RLE", "BMP3:rle8.bmp"}), 0);
+    const QByteArray bytes = readAll("rle8.bmp");
+    ASSERT_EQ(bytes[28], 8);
+    ASSERT_EQ(bytes[30], 1);  // run-length coded, 8 bits a pixel
+    open("rle8.bmp");
+    EXPECT_TRUE(dialogs.messages.empty());
+    EXPECT_TRUE(showsWhole(picture));
 }
 
 TEST_F(PictureFiles, SavesAJpegThatReadsBackCloseToTheTile) {
@@ -318,7 +340,7 @@ TEST_F(PictureFiles, CopyThenPasteGivesTheTileBack) {
     bar().click(ToolbarKey::PasteImage);
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
 }
 
 TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
@@ -332,7 +354,7 @@ TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
     bar().click(ToolbarKey::PasteImage);
     QImageReader::setAllocationLimit(limit);
     EXPECT_EQ(prog->MasterTile().image(), before);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
 }
 
 TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmptyAndSaysSoOncePerRunOfFailures) {
@@ -370,7 +392,7 @@ TEST_F(StagingNames, UserFilesNamedLikeSnapshotsAreUntouched) {
     startUp();
     Toolbar& bar = *prog->mainWindow().toolbar;
     for (int i = 0; i < 8; ++i) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         prog->MasterTile().pset(15 * i, 15 * i, 0);
     }
     bar.click(ToolbarKey::Undo);

@@ -40,14 +40,14 @@ protected:
     }
     Toolbar& bar() { return *prog->mainWindow().toolbar; }
     void edit(QRgb color) {
-        SaveUndoSnapshot(*prog);
+        prog->history().SaveUndoSnapshot();
         QImage solid(prog->MasterTile().image().size(), QImage::Format_RGB32);
         solid.fill(color);
         prog->MasterTile().setPicture(solid);
         PropagateTile(prog->drawWindow(), 0);
     }
     QRgb shown() { return prog->MasterTile().image().pixel(0, 0); }
-    void settle() { prog->history().waitForWriter(prog->UndoIndex); }
+    void settle() { prog->history().waitForWriter(); }
     // Undo, Redo, the JPEG save and Copy, all of which need the folder.
     void everythingWorks(const QString& jpegName) {
         const QRgb before = shown();
@@ -111,7 +111,7 @@ TEST_F(PrivateFolderTest, RemovedMidRunItIsMadeAgainAndUndoJpegSaveAndCopyWork) 
     everythingWorks(QDir::current().absoluteFilePath("after.jpg"));
     EXPECT_EQ(prog->snapshotFolder(), folder);
     EXPECT_TRUE(privateAndOurs(folder));
-    EXPECT_TRUE(QFileInfo::exists(UndoSnapshotFile(2)));
+    EXPECT_TRUE(QFileInfo::exists(prog->history().UndoSnapshotFile(2)));
 }
 
 TEST_F(PrivateFolderTest, WhatIsPlantedInItsPlaceIsNeverFollowedNorUsed) {

@@ -1,5 +1,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTest>
 
 #include "app/DrawWindow.h"
@@ -78,6 +80,39 @@ TEST_F(StartUp, PlacesTheChildWindows) {
         if (w->isVisible()) shown << w->windowTitle();
     EXPECT_EQ(shown, (QStringList{"Toolbox", "Text edit", "Options", "Zoom", "Draw"}));
     EXPECT_EQ(main.windowTitle(), "Kelvora");
+}
+
+TEST_F(StartUp, ShowsTheMainWindowMaximisedBeforeAndAfterTheSplashCloses) {
+    startUp();
+    EXPECT_TRUE(prog->mainWindow().isVisible());
+    EXPECT_TRUE(prog->mainWindow().isMaximized());
+    QTest::mouseClick(&prog->splashWindow(), Qt::LeftButton);
+    ASSERT_FALSE(prog->splashWindow.loaded());
+    EXPECT_TRUE(prog->mainWindow().isMaximized());
+}
+
+// The real binary on a private X screen. Without a window manager nothing resizes the window, so
+// the state the program asks for is read from the window's property.
+TEST(StartUpBinary, AsksTheXScreenForAMaximisedMainWindow) {
+    for (const char* tool : {"xvfb-run", "xdotool", "xprop"})
+        if (QStandardPaths::findExecutable(tool).isEmpty()) GTEST_SKIP() << tool << " missing";
+    const QString script = QStringLiteral(R"(
+"$0" & pid=$!
+trap 'kill $pid 2>/dev/null' EXIT
+id=$(timeout 20 xdotool search --sync --onlyvisible --name '^Kelvora$' | head -n 1)
+[ -n "$id" ] || exit 2
+xprop -id "$id" _NET_WM_STATE
+)");
+    QProcess run;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("QT_QPA_PLATFORM");
+    run.setProcessEnvironment(env);
+    run.start(QStandardPaths::findExecutable("xvfb-run"), {"-a", "sh", "-c", script, QStringLiteral(KELVORA_BINARY)});
+    ASSERT_TRUE(run.waitForFinished(40000));
+    ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
+    const QString state = QString::fromUtf8(run.readAllStandardOutput());
+    EXPECT_TRUE(state.contains("_NET_WM_STATE_MAXIMIZED_VERT")) << state.toStdString();
+    EXPECT_TRUE(state.contains("_NET_WM_STATE_MAXIMIZED_HORZ")) << state.toStdString();
 }
 
 TEST_F(StartUp, SplashIsTopmostCentredAndClosesOnceOnAClick) {

@@ -48,14 +48,14 @@ TEST_F(ToolbarClicks, EachKeyRunsItsCommand) {
          [](Program&, ScriptedDialogs& d) {
              return !d.messages.empty() && d.messages.back().prompt == "Are you sure you want to quit?";
          }},
-        {"f", [](Program& p, ScriptedDialogs&) { SaveUndoSnapshot(p); },
-         [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 0 && p.UndoTop == 1; }},
+        {"f", [](Program& p, ScriptedDialogs&) { p.history().SaveUndoSnapshot(); },
+         [](Program& p, ScriptedDialogs&) { return p.history().UndoIndex == 0 && p.history().UndoTop == 1; }},
         {"g",
          [](Program& p, ScriptedDialogs&) {
-             SaveUndoSnapshot(p);
+             p.history().SaveUndoSnapshot();
              p.mainWindow().toolbar->click(ToolbarKey::Undo);
          },
-         [](Program& p, ScriptedDialogs&) { return p.UndoIndex == 1; }},
+         [](Program& p, ScriptedDialogs&) { return p.history().UndoIndex == 1; }},
         {"h", nothing, [](Program& p, ScriptedDialogs&) { return !p.textEditWindow.loaded() && p.TextWindowHidden.isTrue(); }},
         {"i", nothing, [](Program& p, ScriptedDialogs&) { return !p.optionsWindow.loaded() && p.OptionWindowHidden.isTrue(); }},
         {"j", nothing, [](Program& p, ScriptedDialogs&) { return !p.zoomWindow.loaded() && p.ZoomWindowHidden.isTrue(); }},
@@ -130,8 +130,8 @@ TEST_F(ToolbarClicks, UndoAndRedoCannotBeClickedWhileDisabled) {
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     prog->mainWindow().toolbar->click(ToolbarKey::Redo);
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
-    EXPECT_EQ(prog->UndoIndex, 0);
-    EXPECT_EQ(prog->UndoTop, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoTop, 0);
 }
 
 }  // namespace kv::test

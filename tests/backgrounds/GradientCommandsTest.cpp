@@ -112,12 +112,12 @@ TEST_F(GradientClick, PaintsTheMasterTileShowsItNineTimesAndTakesOneUndoStep) {
         const std::string what = "button " + std::to_string(c.button) + " on " + c.tile;
         newTile(c.tile, c.tile);
         prepare();
-        const auto undoIndex = prog->UndoIndex;
+        const auto undoIndex = prog->history().UndoIndex;
         click(c.button);
         expectPixels(c.pixels, what);
         EXPECT_TRUE(tilesAlike(*prog)) << what;
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << what;
-        EXPECT_EQ(prog->UndoTop, prog->UndoIndex) << what;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << what;
+        EXPECT_EQ(prog->history().UndoTop, prog->history().UndoIndex) << what;
     }
 }
 
@@ -258,7 +258,7 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     prepare();
     prog->SplitRed = Variant(std::int32_t{7});
     const QImage tile = prog->MasterTile().image();
-    const auto undoIndex = prog->UndoIndex;
+    const auto undoIndex = prog->history().UndoIndex;
     const auto unit = prog->MasterTile().scaleMode();
     for (int button : {10, 9, 11, 12, 18, 19, 24, 25, 14, 15, 26, 27, 28, 29, 51, 82, 83}) {
         const QImage picture = prog->toolboxCommands.find(button)->picture();
@@ -270,7 +270,7 @@ TEST_F(GradientClick, ButtonPicturesTouchNoSharedState) {
     }
     EXPECT_EQ(prog->MasterTile().image(), tile);
     EXPECT_EQ(prog->MasterTile().scaleMode(), unit);
-    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(prog->history().UndoIndex, undoIndex);
     EXPECT_EQ(prog->SplitRed.toDouble(), 7);
 }
 

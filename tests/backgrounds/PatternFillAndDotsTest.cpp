@@ -88,14 +88,14 @@ TEST_F(PatternRandomDots, BadAnswersChangeNothing) {
                                               QString("-40000"), QString("  "), QString("-"), QString("1e999")};
     newTile(DefaultTile);
     const Random before = prog->random;
-    const auto undoIndex = prog->UndoIndex;
+    const auto undoIndex = prog->history().UndoIndex;
     for (const auto& answer : answers) {
         SCOPED_TRACE(answer ? answer->toStdString() : "Cancel");
         dialogs.inputAnswers.push_back(answer);
         prog->toolboxCommands.find(RandomDots)->click();
         EXPECT_TRUE(matches([](int, int) { return Old; }));
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex);
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex);
         EXPECT_EQ(Random(prog->random).next(), Random(before).next());
     }
     EXPECT_EQ(dialogs.inputPrompts.size(), std::size(answers));

@@ -56,10 +56,10 @@ protected:
     // step more.
     void click(int button) {
         ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << "button " << button;
-        const auto undoIndex = prog->UndoIndex;
+        const auto undoIndex = prog->history().UndoIndex;
         clickToolbox(button);
         EXPECT_TRUE(tilesAlike(*prog)) << "button " << button;
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << "button " << button;
     }
 
     // Every pixel of the master tile against the expected colour; reports the first difference.

@@ -9,7 +9,7 @@ class PatternPictures : public PatternTest {};
 TEST_F(PatternPictures, DrawPrivatelyWithoutPromptOrSharedState) {
     newTile(DefaultTile);
     const Random before = prog->random;
-    const auto undoIndex = prog->UndoIndex;
+    const auto undoIndex = prog->history().UndoIndex;
     prog->SplitRed = 7;
     for (int button : {3, 17, 23, 30, 31, 32, 33, 34, 35, 36, 37, 38, 40, 49, 50, 52}) {
         const ToolboxCommand* command = prog->toolboxCommands.find(button);
@@ -21,7 +21,7 @@ TEST_F(PatternPictures, DrawPrivatelyWithoutPromptOrSharedState) {
         EXPECT_NE(picture, blank) << button;
     }
     EXPECT_TRUE(dialogs.inputPrompts.empty());
-    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(prog->history().UndoIndex, undoIndex);
     EXPECT_EQ(prog->SplitRed.toDouble(), 7);
     EXPECT_EQ(Random(prog->random).next(), Random(before).next());
     EXPECT_TRUE(matches([](int, int) { return Old; }));

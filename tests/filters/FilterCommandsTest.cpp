@@ -15,11 +15,11 @@ TEST_F(FilterCommands, EachCommandChangesAllNineTilesInOneUndoStep) {
     for (int button : undoable) {
         paintTile(marked);
         const QImage before = prog->MasterTile().image();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         click(button);
         EXPECT_FALSE(showsPicture(*prog, before)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog)) << "button " << button;
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << "button " << button;
         prog->mainWindow().toolbar->click(ToolbarKey::Undo);
         EXPECT_TRUE(showsPicture(*prog, before)) << "button " << button;
     }
@@ -29,18 +29,18 @@ TEST_F(FilterCommands, TheHiddenBlurAndShrinkTakeNoSnapshot) {
     for (int button : {54, 39}) {
         paintTile(marked);
         const QImage before = prog->MasterTile().image();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         click(button);
         EXPECT_FALSE(showsPicture(*prog, before)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog)) << "button " << button;
-        EXPECT_EQ(prog->UndoIndex, undoIndex) << "button " << button;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex) << "button " << button;
     }
 }
 
 TEST_F(FilterCommands, EachButtonPictureShowsItsCommandOnTheSampleAndLeavesTheTilesAlone) {
     paintTile(marked);
     const QImage tile = prog->MasterTile().image();
-    const int undoIndex = prog->UndoIndex;
+    const int undoIndex = prog->history().UndoIndex;
     const QImage sample = samplePicture();
     std::vector<int> buttons(std::begin(undoable), std::end(undoable));
     buttons.insert(buttons.end(), {54, 39});
@@ -52,7 +52,7 @@ TEST_F(FilterCommands, EachButtonPictureShowsItsCommandOnTheSampleAndLeavesTheTi
         EXPECT_NE(picture.convertToFormat(QImage::Format_RGB32), sample) << "button " << button;
     }
     EXPECT_TRUE(showsPicture(*prog, tile));
-    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(prog->history().UndoIndex, undoIndex);
 }
 
 }  // namespace

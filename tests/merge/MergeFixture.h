@@ -7,7 +7,7 @@
 #include "app/DrawWindow.h"
 #include "program/Program.h"
 #include "merge/MergePicture.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "support/TestProgram.h"
 #include "support/UserActions.h"
 

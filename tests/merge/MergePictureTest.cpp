@@ -48,9 +48,9 @@ class OpenMergePicture : public MergeTest {
 protected:
     void expectPressSwallowed() {
         EXPECT_TRUE(prog->IgnoreNextCanvasMouse);
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         prog->drawWindow().tileMouseDown(0, 1, 0, 100, 100);
-        EXPECT_EQ(prog->UndoIndex, undoIndex) << "the press after the dialog drew";
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex) << "the press after the dialog drew";
         EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
     }
 
@@ -70,7 +70,7 @@ TEST_F(OpenMergePicture, APictureIsShownAtItsNaturalSizeInTheBox) {
     EXPECT_EQ(shown.height(), 20);
     EXPECT_EQ(shown.picture(), prog->toolbox().mergeHolder.picture());
     EXPECT_TRUE(dialogs.messages.empty());
-    EXPECT_EQ(prog->UndoIndex, 0) << "opening takes no snapshot";
+    EXPECT_EQ(prog->history().UndoIndex, 0) << "opening takes no snapshot";
     expectPressSwallowed();
 }
 

@@ -46,7 +46,7 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
         newTile(s.tileTwips, s.tileTwips);
         paintTile(tilePixel);
         openSized(s.pictureWidth, s.pictureHeight);
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(BlendButton);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
@@ -54,8 +54,8 @@ TEST_F(Merges, TheBlendMixesTheTileHalfAndHalfWithWhatTheBoxShows) {
                            }))
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
-        UndoStep();
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
 }
@@ -70,7 +70,7 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
         // Each pass here has (W + 1) x (H + 1) points, an odd number, so the toggle ends flipped.
         const int before = (&s - sizes) % 2;
         const int W = tileWidth();
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(AlternateButton);
         EXPECT_TRUE(tileIs(*prog,
                            [&](int x, int y) {
@@ -79,8 +79,8 @@ TEST_F(Merges, TheAlternationTakesEveryOtherPointFromThePicture) {
                            }))
             << s.tileTwips << " twips, picture " << s.pictureWidth << " x " << s.pictureHeight;
         EXPECT_TRUE(tilesAlike(*prog));
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
-        UndoStep();
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel));
     }
 }
@@ -104,7 +104,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
             EXPECT_EQ(prog->ShapeStepOrCellIndex, shapeStep);
             prog->toolButtons().lockTimerTick();
             EXPECT_EQ(prog->toolboxWindow().buttons[1]->isEnabled(), shapeStep == 0);
-            UndoStep();
+            prog->history().UndoStep();
         }
         prog->ShapeStepOrCellIndex = 0;
         clickToolbox(AlternateButton);
@@ -112,7 +112,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
         EXPECT_EQ(at(0, 0), origin ? black : white) << c.widthTwips;
         EXPECT_EQ(at(1, 0), origin ? white : black) << c.widthTwips;
         EXPECT_EQ(at(0, 1), (origin == c.columns) ? black : white) << c.widthTwips;
-        UndoStep();
+        prog->history().UndoStep();
     }
 }
 
@@ -152,11 +152,11 @@ TEST_F(Merges, TintsSeeTheBoxBackgroundBeyondThePictureAndKeepTheTileBeyondTheBo
     EXPECT_EQ(at(150, 50), rgb(239, 239, 239));
     EXPECT_EQ(at(150, 195), white);
     EXPECT_EQ(at(50, 199), black);
-    UndoStep();
+    prog->history().UndoStep();
     clickToolbox(86);
     EXPECT_EQ(at(150, 50), rgb(239, 127, 239));
     EXPECT_EQ(at(150, 199), white);
-    UndoStep();
+    prog->history().UndoStep();
     EXPECT_TRUE(tileIs(*prog, [&](int x, int) { return x < 100 ? black : white; }));
 }
 
@@ -171,13 +171,13 @@ TEST_F(Merges, ATintedMergeLeavesTheLastPictureColorSplit) {
 TEST_F(Merges, WithoutAMergePictureAMergeOnlyTakesItsSnapshot) {
     paintTile(tilePixel);
     for (int button : MergeButtons) {
-        const int undoIndex = prog->UndoIndex;
+        const int undoIndex = prog->history().UndoIndex;
         clickToolbox(button);
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1) << "button " << button;
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1) << "button " << button;
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_NE(prog->ScratchTile().scaleMode(), ScaleMode::Pixels) << "button " << button;
-        UndoStep();
+        prog->history().UndoStep();
         EXPECT_TRUE(tileIs(*prog, tilePixel)) << "button " << button;
     }
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);

@@ -110,7 +110,7 @@ TEST_F(PatternEditorTest, FillUsesTheSecondColorOrTransparency) {
         EXPECT_EQ(cell(k), T) << k;
         EXPECT_EQ(box(k), TransparentCellColor) << k;
     }
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
 }
 
 TEST(CellColor, TakesOnlyPlainDigitsWithinTwentyFourBits) {

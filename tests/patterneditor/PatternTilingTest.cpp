@@ -61,9 +61,9 @@ protected:
 
     // The click, with what every tiling leaves: one undo step more and the nine tiles alike.
     void tile(int button) {
-        const auto undoIndex = prog->UndoIndex;
+        const auto undoIndex = prog->history().UndoIndex;
         click(button);
-        EXPECT_EQ(prog->UndoIndex, undoIndex + 1);
+        EXPECT_EQ(prog->history().UndoIndex, undoIndex + 1);
         EXPECT_TRUE(tilesAlike(*prog));
         EXPECT_EQ(master().scaleMode(), ScaleMode::Pixels);
         EXPECT_EQ(master().drawWidth(), 1);
@@ -179,7 +179,7 @@ TEST_F(PatternTilingTest, ATilingLeavesTheCanvasClickStateAlone) {
 }
 
 TEST_F(PatternTilingTest, EachButtonPictureShowsItsOwnResultAndTouchesNothing) {
-    const auto undoIndex = prog->UndoIndex;
+    const auto undoIndex = prog->history().UndoIndex;
     const QImage tileBefore = master().image();
     std::vector<QImage> pictures;
     for (int button : {67, 68, 57, 96, 97, 99, 98, 74, 79}) {
@@ -190,7 +190,7 @@ TEST_F(PatternTilingTest, EachButtonPictureShowsItsOwnResultAndTouchesNothing) {
     for (int i = 0; i < 3; ++i) EXPECT_NE(pictures[i].convertToFormat(QImage::Format_RGB32), sampleTile()) << i;
     for (std::size_t i = 0; i < pictures.size(); ++i)
         for (std::size_t j = i + 1; j < pictures.size(); ++j) EXPECT_NE(pictures[i], pictures[j]) << i << " " << j;
-    EXPECT_EQ(prog->UndoIndex, undoIndex);
+    EXPECT_EQ(prog->history().UndoIndex, undoIndex);
     EXPECT_EQ(master().image(), tileBefore);
     EXPECT_EQ(cells(), allCells("T"));
 }

@@ -39,7 +39,7 @@ TEST_F(PatternEditorTest, EachTurnMovesEveryCellByItsRule) {
     EXPECT_EQ(cell(0), "255");
     EXPECT_EQ(box(0), 255);
     EXPECT_EQ(box(11), TransparentCellColor);
-    EXPECT_EQ(prog->UndoIndex, 0);
+    EXPECT_EQ(prog->history().UndoIndex, 0);
 }
 
 TEST_F(PatternEditorTest, TurnsComeBackToWhereTheyStarted) {

@@ -87,8 +87,10 @@ struct GifFileLayout {
     int height = 1;
     // The global colour table: 2 or 4 entries.
     QList<QRgb> colors;
+    // The frame's own colour table, written when it is not empty: 2 or 4 entries.
+    QList<QRgb> localColors;
     // Palette indices (0 to 3) in the order the file stores them: row by row, or by the four
-    // passes for an interlaced frame.
+    // passes for an interlaced frame. Each is written as a 3-bit code: 6 and 7 are table codes.
     QList<int> indices;
     bool interlaced = false;
     int transparent = -1;
@@ -113,7 +115,10 @@ inline QByteArray gifFile(const GifFileLayout& s) {
     appendLe(out, quint32(frame.y()), 2);
     appendLe(out, quint32(frame.width()), 2);
     appendLe(out, quint32(frame.height()), 2);
-    out.append(char(s.interlaced ? 0x40 : 0)).append(char(2));  // minimum code size 2: clear 4, end 5
+    const int localTable = s.localColors.isEmpty() ? 0 : s.localColors.size() > 2 ? 0x81 : 0x80;
+    out.append(char((s.interlaced ? 0x40 : 0) | localTable));
+    for (QRgb c : s.localColors) out.append(char(qRed(c))).append(char(qGreen(c))).append(char(qBlue(c)));
+    out.append(char(2));  // minimum code size 2: clear 4, end 5
     QByteArray data;
     quint32 bits = 0;
     int filled = 0;

@@ -113,23 +113,23 @@ TEST_F(CanvasFrame, EveryAcceptedPressTakesOneSnapshotWhetherOrNotItDraws) {
     for (const ToolCode tool : tools) {
         SCOPED_TRACE(tool);
         prog->CurrentTool = tool;
-        const std::int32_t before = prog->UndoIndex;
+        const std::int32_t before = prog->history().UndoIndex;
         press(0, LeftButton, 300, 300);
-        EXPECT_EQ(prog->UndoIndex, before + 1);
+        EXPECT_EQ(prog->history().UndoIndex, before + 1);
         EXPECT_TRUE(tilesAlike(*prog));
     }
 }
 
 TEST_F(CanvasFrame, AnIgnoredPressOnlyClearsTheFlag) {
     prog->IgnoreNextCanvasMouse = true;
-    const std::int32_t undo = prog->UndoIndex;
+    const std::int32_t undo = prog->history().UndoIndex;
     const QImage before = master().image();
     press(0, LeftButton, 300, 300);
     EXPECT_FALSE(prog->IgnoreNextCanvasMouse);
-    EXPECT_EQ(prog->UndoIndex, undo);
+    EXPECT_EQ(prog->history().UndoIndex, undo);
     EXPECT_EQ(master().image(), before);
     press(0, LeftButton, 300, 300);
-    EXPECT_EQ(prog->UndoIndex, undo + 1);
+    EXPECT_EQ(prog->history().UndoIndex, undo + 1);
     EXPECT_NE(master().image(), before);
 }
 

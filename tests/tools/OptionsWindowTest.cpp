@@ -70,6 +70,7 @@ TEST_F(Options, TheWidthRowTakesOnlyNumbersOfItsRange) {
         {"999", 999, 999, "999"}, {"1000", 999, 999, "1000"}, {"0", 999, 999, "0"},
         {"abc", 999, 999, "abc"}, {"", 999, 999, ""},         {"1e400", 999, 999, "1e400"},
         {"7.5", 8, 8, "8"},       {"6.5", 6, 6, "6"},         {"05", 5, 5, "5"},
+        {"7", 7, 7, "7"},         {"1", 1, 1, "1"},
     };
     for (const Case& c : cases) {
         type(0, QString::fromLatin1(c.typed));
@@ -103,6 +104,26 @@ TEST_F(Options, TheSpraySpreadKeepsAFractionOnlyWhereTheSliderDoesNotMove) {
     EXPECT_EQ(row(2).text->text(), "200");
     type(2, "200");
     EXPECT_EQ(prog->SprayDotCount, 200);
+}
+
+// Laid out again, the spread's slider takes the rounded value, so the text shows it too.
+TEST_F(Options, ASpraySpreadWhoseSliderMovesOnTheWayBackIsRounded) {
+    clickToolbox(Spray);
+    type(0, "12");
+    type(0, "12.5");
+    ASSERT_EQ(prog->SprayRadius.toDouble(), 12.5);
+    clickToolbox(MultiPolyline);
+    clickToolbox(Spray);
+    EXPECT_EQ(prog->SprayRadius.toDouble(), 12);
+    EXPECT_EQ(shown(0), "Drawwidth: 12 [12]");
+}
+
+TEST_F(Options, ThePointwidthSliderSetsTheDotWidthAlone) {
+    clickToolbox(Spray);
+    row(1).slider->setValue(7);
+    EXPECT_EQ(prog->SprayDotWidth.toDouble(), 7);
+    EXPECT_EQ(prog->SprayRadius.toDouble(), 10);
+    EXPECT_EQ(shown(1), "Pointwidth: 7 [7]");
 }
 
 TEST_F(Options, ThePreviewShowsADotOfTheWidthOrASprayLeaningUpAndLeft) {

@@ -154,14 +154,14 @@ TEST_F(ShapeTools, AShapeIsTwoUndoStepsTheFirstPressDrawsNothingAndShowsNoBand) 
     clickToolbox(4);
     const QImage blank = master().image();
     press(0, LeftButton, 300, 300);
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
     EXPECT_TRUE(draw().lineBand->isHidden());
     EXPECT_FALSE(draw().blinkTimer->enabled());
     move(0, 0, 900, 900);
     EXPECT_FALSE(draw().lineBand->isHidden());
     EXPECT_EQ(master().image(), blank);
     press(0, LeftButton, 900, 900);
-    EXPECT_EQ(prog->UndoIndex, 2);
+    EXPECT_EQ(prog->history().UndoIndex, 2);
     const QImage drawn = master().image();
     EXPECT_NE(drawn, blank);
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);

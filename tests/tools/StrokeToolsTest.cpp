@@ -208,7 +208,7 @@ TEST_F(StrokeTools, EveryRunSpraysTheSameDotsUntilTheGeneratorIsSeeded) {
 TEST_F(StrokeTools, EachPressIsOneUndoStep) {
     drag(0, LeftButton, 300, 300, 900, 300);
     move(0, LeftButton, 900, 900);
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     EXPECT_EQ(pixel(40, 20), White);
     EXPECT_TRUE(tilesAlike(*prog));

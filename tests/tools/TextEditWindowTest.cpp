@@ -1,5 +1,9 @@
+#include <QAbstractItemView>
+#include <QCoreApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
 
 #include "CanvasFixture.h"
 #include "app/MainWindow.h"
@@ -31,18 +35,47 @@ TEST_F(TextEditWindowTest, EachSizeEntrySetsItsSize) {
     }
 }
 
+// Typing ends with Enter or with the focus leaving; neither takes a typed text from the list, even
+// where it matches an entry.
 TEST_F(TextEditWindowTest, TypedSizesChangeNothing) {
-    window().sizeBox->setListIndex(4);
+    ComboBox& sizes = *window().sizeBox;
+    sizes.setListIndex(4);
     ASSERT_EQ(textBox().fontSize(), 14);
-    window().sizeBox->setListIndex(3);
-    for (const char* typed : {"abc", "0", "2000", "14"}) {
-        SCOPED_TRACE(typed);
-        QLineEdit* edit = window().sizeBox->lineEdit();
-        edit->clear();
-        QTest::keyClicks(edit, QString::fromLatin1(typed));
-        EXPECT_EQ(textBox().fontSize(), 12);
+    sizes.setListIndex(3);
+    const std::function<void()> endings[] = {
+        [&] { QTest::keyClick(&sizes, Qt::Key_Return); },
+        [&] { QTest::keyClick(&sizes, Qt::Key_Enter); },
+        [&] {
+            QFocusEvent leaving(QEvent::FocusOut, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(&sizes, &leaving);
+        },
+    };
+    for (const char* typed : {"abc", "0", "2000", "14", "9 "}) {
+        for (std::size_t ending = 0; ending < std::size(endings); ++ending) {
+            SCOPED_TRACE(std::string(typed) + ", ending " + std::to_string(ending));
+            sizes.lineEdit()->clear();
+            QTest::keyClicks(sizes.lineEdit(), QString::fromLatin1(typed));
+            EXPECT_EQ(textBox().fontSize(), 12);
+            endings[ending]();
+            EXPECT_EQ(textBox().fontSize(), 12);
+        }
     }
     EXPECT_TRUE(reportedErrors.empty());
+}
+
+TEST_F(TextEditWindowTest, TheMouseAndTheArrowKeysPickASize) {
+    ComboBox& sizes = *window().sizeBox;
+    sizes.setListIndex(3);
+    QTest::keyClick(&sizes, Qt::Key_Down);
+    EXPECT_EQ(textBox().fontSize(), 14);
+    QTest::keyClick(&sizes, Qt::Key_Up);
+    QTest::keyClick(&sizes, Qt::Key_Up);
+    EXPECT_EQ(textBox().fontSize(), 10);
+    sizes.showPopup();
+    QAbstractItemView& list = *sizes.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list.window()));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualRect(list.model()->index(6, 0)).center());
+    EXPECT_EQ(textBox().fontSize(), 18);
 }
 
 // Each box acts on the press, before its own toggle: a press released elsewhere changes the font
@@ -81,6 +114,27 @@ TEST_F(TextEditWindowTest, TheStyleBoxesActOnThePress) {
         QTest::mouseClick(c.box, Qt::LeftButton);
         EXPECT_FALSE(flag());
         EXPECT_EQ(c.box->value(), 0);
+    }
+}
+
+// Unchecked, a box's letter stands on the plain button face; checked, the picture behind the letter
+// turns far darker, so each state is plain at a glance.
+TEST_F(TextEditWindowTest, TheStyleBoxesShowTheirStatePlainly) {
+    const auto lightness = [](const QImage& shown, const QRect& area) {
+        long sum = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) sum += qGray(shown.pixel(x, y));
+        return double(sum) / (area.width() * area.height());
+    };
+    for (CheckBox* box : {window().boldBox, window().italicBox, window().underlineBox}) {
+        const QRect picture(box->width() / 2 - 8, box->height() / 2 - 8, 16, 16);
+        const QImage off = box->grab().toImage();
+        box->setValue(1);
+        const QImage on = box->grab().toImage();
+        box->setValue(0);
+        // The picture's corner is the face beside it.
+        EXPECT_EQ(off.pixel(picture.left(), picture.top()), off.pixel(picture.left() - 3, picture.top()));
+        EXPECT_GT(lightness(off, picture) - lightness(on, picture), 100) << box->geometry.left();
     }
 }
 

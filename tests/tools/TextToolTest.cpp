@@ -81,7 +81,7 @@ TEST_F(TextTool, APressOnAnOuterTilePlacesTheLabelItFollowsThePointerAndASecondP
     EXPECT_TRUE(tilesAlike(*prog));
 
     // Two snapshots stand behind the text: the first Undo takes it away, the second shows no change.
-    EXPECT_EQ(prog->UndoIndex, 2);
+    EXPECT_EQ(prog->history().UndoIndex, 2);
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     EXPECT_EQ(master().image(), blank);
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
@@ -99,7 +99,7 @@ TEST_F(TextTool, ALeftClickOnTheLabelPrintsThereWithOneSnapshotBehindIt) {
     EXPECT_FALSE(changed.isNull());
     EXPECT_TRUE(textBoxAt(300, 300).contains(changed));
     EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
     EXPECT_EQ(master().image(), blank);
 }
@@ -112,7 +112,7 @@ TEST_F(TextTool, ARightOrMiddleClickOnTheLabelDoesNothing) {
         EXPECT_FALSE(label().isHidden());
         EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
         EXPECT_EQ(master().image(), placed);
-        EXPECT_EQ(prog->UndoIndex, 1);
+        EXPECT_EQ(prog->history().UndoIndex, 1);
     }
 }
 

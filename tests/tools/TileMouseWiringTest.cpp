@@ -16,7 +16,7 @@ TEST_F(TileMouseWiring, ARealMouseDragOnATileDrawsTheStroke) {
     EXPECT_EQ(pixel(40, 30), 0);
     EXPECT_EQ(pixel(40, 40), 0xFFFFFF);
     EXPECT_TRUE(tilesAlike(*prog));
-    EXPECT_EQ(prog->UndoIndex, 1);
+    EXPECT_EQ(prog->history().UndoIndex, 1);
 }
 
 }  // namespace kv::test

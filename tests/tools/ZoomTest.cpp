@@ -138,7 +138,7 @@ TEST_F(Zoom, APinHoldsTheViewOnThePointWhichFollowsEveryChangeOfTheTile) {
     // A new picture, and its undo, show in the pinned view at once.
     QImage plain(master().pixelWidth(), master().pixelHeight(), QImage::Format_RGB32);
     plain.fill(qRgb(9, 9, 9));
-    SaveUndoSnapshot(*prog);
+    prog->history().SaveUndoSnapshot();
     paintTile(*prog, plain);
     EXPECT_EQ(dot(Centre, Centre), rgb(9, 9, 9));
     prog->mainWindow().toolbar->click(ToolbarKey::Undo);
@@ -227,6 +227,26 @@ TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
     EXPECT_EQ(pixel(27, 45), rgb(200, 0, 0));
     EXPECT_EQ(pixel(32, 45), rgb(200, 0, 0));
     EXPECT_TRUE(tilesAlike(*prog));
+}
+
+// The marker is 20 twips square, a single pixel: that pixel shows its border.
+TEST_F(Zoom, ThePinnedPointsMarkerShows) {
+    pin(450, 675);
+    const QImage shown = draw().tileView[0]->grab().toImage();
+    EXPECT_EQ(fromQRgb(shown.pixel(29, 44)), Black);
+    EXPECT_EQ(fromQRgb(shown.pixel(30, 45)), White);
+}
+
+TEST_F(Zoom, EachStampIsAnUndoStepOfItsOwn) {
+    colors().firstSwatch.setBackColor(Red);
+    pin(450, 675);
+    zoom().stampClick();
+    zoom().panClick(static_cast<int>(ZoomWindow::Pan::Right));
+    zoom().stampClick();
+    ASSERT_EQ(pixel(31, 45), Red);
+    prog->mainWindow().toolbar->click(ToolbarKey::Undo);
+    EXPECT_EQ(pixel(30, 45), Red);
+    EXPECT_EQ(pixel(31, 45), White);
 }
 
 TEST_F(Zoom, AClosedWindowIsNeitherShownNorFedByTheLiveView) {

@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/RuntimeError.h"
 #include "platform/files/TextFile.h"
 #include "support/PictureBytes.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/files/BmpReader.h"
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/files/ImgDll.h"
 #include "support/Corpus.h"
 #include "support/TestFiles.h"

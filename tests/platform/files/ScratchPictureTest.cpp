@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "platform/files/Files.h"
+#include "platform/files/PictureFile.h"
 #include "platform/runtime/RuntimeError.h"
 #include "support/TestFiles.h"
 

@@ -12,6 +12,7 @@
 #include "platform/widgets/Form.h"
 #include "platform/widgets/FormSlot.h"
 #include "platform/runtime/Guard.h"
+#include "platform/widgets/Overlays.h"
 
 namespace kv {
 namespace {
@@ -199,6 +200,25 @@ TEST(Controls, ATimerTicksFromTheEventLoopAtMostSixtyFourTimesASecond) {
     QTest::qWait(200);
     EXPECT_GT(ticks, 0);
     EXPECT_LE(ticks, 15);
+}
+
+// A shape no bigger than its border is all border, down to a single pixel.
+TEST(Controls, AShapeTooSmallForAnInsideShowsItsBorderEverywhere) {
+    QWidget container;
+    container.setFixedSize(20, 20);
+    container.setAutoFillBackground(true);
+    container.setPalette(QPalette(Qt::white));
+    ShapeControl shape(&container);
+    shape.setBorderColor(rgb(255, 0, 0));
+    for (const QSize size : {QSize(1, 1), QSize(2, 2), QSize(1, 6), QSize(6, 2)}) {
+        shape.geometry.place(5 * TwipsPerPixel, 5 * TwipsPerPixel, size.width() * TwipsPerPixel,
+                             size.height() * TwipsPerPixel);
+        const QImage shown = container.grab().toImage();
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                EXPECT_EQ(shown.pixel(5 + x, 5 + y), qRgb(255, 0, 0))
+                    << size.width() << " x " << size.height() << " at " << x << "," << y;
+    }
 }
 
 TEST(Guards, ResumeNextSkipsAFailingStepAndConditionsResumeInTheThenBranch) {
