@@ -1,11 +1,16 @@
 # make run   installs what is missing (Debian 12), builds and starts Kelvora
 # make test  installs what is missing, builds and runs every test headless
-# make bench builds and runs the benchmarks (IDLE_SECONDS=10 shortens the idle measurement)
+# make bench builds and runs the benchmarks (IDLE_SECONDS=10 shortens the idle measurement,
+#            SCREEN_ROUNDS=1 the rounds beside KolourPaint on the screen)
 # make fuzz  builds the libFuzzer targets with clang and runs each for FUZZ_SECONDS (not in CI)
 BUILD ?= build
 PACKAGES = build-essential cmake ninja-build pkg-config qt6-base-dev qt6-image-formats-plugins \
            libturbojpeg0-dev libgif-dev libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth x11-utils \
            fonts-liberation desktop-file-utils xdotool imagemagick
+# Only `make bench` needs these: Pillow, timed beside the per-pixel passes (through /usr/bin/python3),
+# KolourPaint, the anchor of the figures timed on the screen, and what the timing tool
+# (bench/XLatency.cpp) is built with.
+BENCH_PACKAGES = python3-pil kolourpaint libx11-dev libxtst-dev libxdamage-dev
 # Only `make fuzz` needs these; CI does not install them.
 FUZZ_PACKAGES = clang libclang-rt-14-dev
 FUZZ_TARGETS = picture_loader bmp_header gif_path numbers
@@ -36,9 +41,11 @@ build: deps
 	cmake --build $(BUILD) -j$$(nproc)
 
 bench: deps
+	@$(call install_missing,$(BENCH_PACKAGES))
 	cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKELVORA_BENCH=ON
 	cmake --build build-bench -j$$(nproc)
 	for b in build-bench/bench/bench_*; do QT_QPA_PLATFORM=offscreen $$b; done
+	bench/screen_vs_kolourpaint.sh $(SCREEN_ROUNDS)
 	bench/idle.sh $(IDLE_SECONDS)
 
 screenshot: build

@@ -6,11 +6,13 @@
 #include "app/MainWindow.h"
 #include "platform/runtime/Guard.h"
 #include "platform/widgets/QtDialogs.h"
+#include "platform/widgets/ProgramStyle.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvora"));
     QApplication::setWindowIcon(kv::appIcon());
+    QApplication::setStyle(new kv::ProgramStyle);
 
     std::unique_ptr<kv::Program> program;
     kv::QtDialogs dialogs([&]() -> QWidget* {

@@ -3,6 +3,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <vector>
 
 namespace kv {
 
@@ -76,8 +77,14 @@ QImage appIconPicture(int size) {
 }
 
 QIcon appIcon() {
+    // Drawn once: the program, its main window, the tray and the dialogs all show it.
+    static const std::vector<QImage> pictures = [] {
+        std::vector<QImage> drawn;
+        for (int size : AppIconSizes) drawn.push_back(appIconPicture(size));
+        return drawn;
+    }();
     QIcon icon;
-    for (int size : AppIconSizes) icon.addPixmap(QPixmap::fromImage(appIconPicture(size)));
+    for (const QImage& picture : pictures) icon.addPixmap(QPixmap::fromImage(picture));
     return icon;
 }
 

@@ -115,7 +115,7 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
 void PropagateTile(DrawWindow& window, std::int16_t index) {
     auto& tiles = window.tiles;
     if (index < 0 || index > 8) raiseError(ErrSubscript, QStringLiteral("PropagateTile"));
-    SharedChange shared;
+    SharedChange shared(tiles[index]);
     for (int i = 0; i < 9; ++i) {
         if (i != index) tiles[i].setPicture(tiles[index].image(), shared);
     }

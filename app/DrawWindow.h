@@ -54,7 +54,7 @@ private:
 // that may fail on its own, or a plain call where an error ends the handler.
 template <class Run>
 void CopyMasterIntoTiles(DrawWindow& window, Run&& run) {
-    SharedChange shared;
+    SharedChange shared(window.tiles[0]);
     for (int k = 1; k < 9; ++k) run([&] { window.tiles[k].setPicture(window.tiles[0].image(), shared); });
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The per-pixel pass of the colour commands and the merges: every point (x, y) of the source, rows
+// The per-pixel pass of the grey conversions and the merges: every point (x, y) of the source, rows
 // from the top and each row from the left, x from 0 up to and including the width and y up to and
 // including the height, so the pass also visits the column and the row just outside the picture.
 // The rule gets the point and the colour read there (-1 outside) and returns the colour to write at

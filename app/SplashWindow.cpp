@@ -9,7 +9,7 @@
 namespace kv {
 
 SplashWindow::SplashWindow(AnyFormSlot& mainWindow)
-    : Form({QString(), 6000, 4470, BorderStyle::None, false}), picture_(splashPicture()), mainWindow_(mainWindow) {
+    : Form({QString(), 6000, 4470, BorderStyle::None, false}), mainWindow_(mainWindow) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     closeTimer = new Timer(this, 2000);
     closeTimer->Tick = [this] { closeTimerTick(); };
@@ -30,6 +30,8 @@ void SplashWindow::Form_Click() {
 void SplashWindow::closeTimerTick() { Form_Click(); }
 
 void SplashWindow::paintEvent(QPaintEvent*) {
+    // Drawn when it is first shown, after the main window, which the splash's load shows first.
+    if (picture_.isNull()) picture_ = splashPicture();
     QPainter p(this);
     p.drawImage(0, 0, picture_);
 }

@@ -102,8 +102,11 @@ void ToolboxWindow::wireButton(CommandButton& button, int number) {
         // The one button drawn with a caption and no picture.
         button.setCaption(QStringLiteral("Command39"));
     } else {
+        // Drawn when the button is first shown, by the picture registered now.
         const ToolboxCommand* registered = commands_.find(number);
-        button.setPicture(registered && registered->picture ? registered->picture() : placeholderButtonPicture());
+        button.setPicture(registered && registered->picture ? registered->picture
+                                                            : std::function<QImage()>(placeholderButtonPicture),
+                          QSize(ButtonPictureSize, ButtonPictureSize));
     }
     // Looked up at click time: the table holds the handler of the command's own subsystem.
     button.Click = [this, number] {

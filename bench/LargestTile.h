@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "program/MakeProgram.h"
+#include "app/CommandFrame.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "app/NewTileDialog.h"
@@ -34,6 +35,11 @@ struct LargestTile {
         program->toolColors().firstSwatch.setBackColor(rgb(20, 40, 160));
         program->toolColors().secondSwatch.setBackColor(rgb(250, 220, 90));
         test::paintTile(*program, markedPicture());
+    }
+    // What a click gives its figure, for timing the figure alone: no snapshot, no closing copy.
+    FigureContext figureContext(ResumeNext& step) {
+        return {program->MasterTile(), program->ScratchTile(), program->random, rgb(20, 40, 160), rgb(250, 220, 90),
+                step, [](Color) {}, [] {}};
     }
     ~LargestTile() {
         program.reset();

@@ -6,8 +6,8 @@
 
 #include "LargestTile.h"
 #include "Pillow.h"
-#include "app/PixelPass.h"
 #include "merge/BlendColors.h"
+#include "merge/MergePass.h"
 #include "merge/MergePicture.h"
 
 namespace {
@@ -57,16 +57,16 @@ const bool registered = [] {
     return true;
 }();
 
-// The blend's pass alone, the merge picture read from the Toolbox as a click reads it.
+// The blend's pass alone, the merge's own pass and body, the merge picture read from the Toolbox
+// as a click reads it.
 void BlendPassVsPillow(benchmark::State& state) {
     MergeTile tile;
-    kv::Program& p = *tile.program;
+    kv::ResumeNext step;
+    kv::FigureContext context = tile.figureContext(step);
     kv::bench::againstPillow(state, kv::bench::pillowPictureMicroseconds("blend"), [&] {
-        const kv::MergePicture merge = kv::MergePicture::ofToolbox(p.toolbox());
-        kv::PixelPass(p.MasterTile(), p.ScratchTile(), [&](int x, int y, kv::Color t) {
-            const kv::Color m = merge.colorAt(x, y);
-            return kv::isColor(m) ? kv::BlendColors(t, m) : t;
-        });
+        const kv::MergePicture merge = kv::MergePicture::ofToolbox(tile.program->toolbox());
+        kv::RepaintsHeld masterHeld(context.master), scratchHeld(context.scratch);
+        kv::MergePass(context, merge, [](kv::Color t, kv::Color m) { return kv::BlendColors(t, m); });
     });
 }
 BENCHMARK(BlendPassVsPillow)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);

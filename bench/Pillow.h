@@ -6,9 +6,11 @@
 
 #include <QProcess>
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace kv::bench {
 
@@ -26,23 +28,34 @@ inline double pillowMicroseconds(const char* script, const char* operation) {
     return 0;
 }
 
-// Times `ours` over the benchmark's iterations and sets Pillow's time and the ratio beside it.
+// Runs `operation` once an iteration and returns the median of its times, in microseconds: the
+// statistic Pillow's script gives, so a run the loaded machine preempts weighs the same on both sides.
 template <class Operation>
-void againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
+double medianMicroseconds(benchmark::State& state, Operation&& operation) {
+    std::vector<double> times;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        operation();
+        times.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+    }
+    if (times.empty()) return 0;
+    std::nth_element(times.begin(), times.begin() + std::ptrdiff_t(times.size() / 2), times.end());
+    return times[times.size() / 2];
+}
+
+// Times `ours` over the benchmark's iterations and sets its time, Pillow's and the ratio beside it;
+// returns our time of one operation in microseconds (0 when skipped).
+template <class Operation>
+double againstPillow(benchmark::State& state, double pillow, Operation&& ours) {
     if (pillow <= 0) {
         state.SkipWithError("python3 with Pillow is not installed");
-        return;
+        return 0;
     }
-    const auto start = std::chrono::steady_clock::now();
-    long long runs = 0;
-    for (auto _ : state) {
-        ours();
-        ++runs;
-    }
-    const double mine =
-        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / runs;
+    const double mine = medianMicroseconds(state, ours);
+    state.counters["ours_us"] = mine;
     state.counters["pillow_us"] = pillow;
     state.counters["ratio"] = mine / pillow;
+    return mine;
 }
 
 // The pixel work of the one-click commands, done by Pillow on the benchmarks' 200 x 200 marked

@@ -34,6 +34,17 @@ void LiveZoomMoveLargestTile(benchmark::State& state) {
     timeEvents(state, [&](int k) { draw.tileMouseMove(0, 0, 0, 15 * (k % 200), 1500); });
 }
 
+// The same with the screen brought up to date after each event, as the event loop does.
+void LiveZoomMoveLargestTileRepainted(benchmark::State& state) {
+    kv::bench::LargestTile tile;
+    kv::DrawWindow& draw = tile.program->drawWindow();
+    draw.tileMouseMove(0, 0, 0, 0, 0);
+    timeEvents(state, [&](int k) {
+        draw.tileMouseMove(0, 0, 0, 15 * (k % 200), 1500);
+        QCoreApplication::processEvents();
+    });
+}
+
 void PinnedFreehandMoveLargestTile(benchmark::State& state) {
     kv::bench::LargestTile tile;
     kv::Program& p = *tile.program;
@@ -51,4 +62,5 @@ void PinnedFreehandMoveLargestTile(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(LiveZoomMoveLargestTile)->Unit(benchmark::kMicrosecond)->Iterations(3000);
+BENCHMARK(LiveZoomMoveLargestTileRepainted)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(PinnedFreehandMoveLargestTile)->Unit(benchmark::kMicrosecond)->Iterations(3000);

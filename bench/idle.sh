@@ -3,6 +3,10 @@
 # every window open, then measures over SECONDS (default 60) the CPU its threads used, as a share of
 # one core, and how often they were woken.
 #   bench/idle.sh [SECONDS] [PROGRAM]     (IDLE_SETTLE=s changes the settling time, default 5 s)
+# Without PROGRAM it measures twice: the program with every window open, the two pattern windows
+# opened by their Toolbox buttons as well (build-bench/bench/kv_on_screen), and the same with the
+# focused text box's cursor held still, which shows what Qt's blinking of that cursor costs. A
+# PROGRAM given, or no kv_on_screen built, is measured once, with the windows of its start-up.
 # CPU is the sum over the process's threads of /proc/<pid>/task/*/schedstat field 1 (ns on a CPU);
 # wake-ups are the timeslices run (schedstat field 3) a second, with the voluntary context switches
 # (/proc/<pid>/task/*/status) beside them. A thread started during the measurement counts from its
@@ -12,10 +16,15 @@ cd "$(dirname "$0")/.."
 seconds=${1:-60}
 program=${2:-}
 settle=${IDLE_SETTLE:-5}
-if [ -z "$program" ]; then
-  for p in build-bench/kelvora build/kelvora; do [ -x "$p" ] && { program=$p; break; }; done
+runs=()
+if [ -n "$program" ]; then
+  runs=("$program")
+elif [ -x build-bench/bench/kv_on_screen ]; then
+  runs=("build-bench/bench/kv_on_screen every-window" "build-bench/bench/kv_on_screen every-window-steady-cursor")
+else
+  for p in build-bench/kelvora build/kelvora; do [ -x "$p" ] && { runs=("$p"); break; }; done
 fi
-[ -n "$program" ] && [ -x "$program" ] || { echo "idle: no kelvora built (make build or make bench)" >&2; exit 2; }
+[ "${#runs[@]}" -gt 0 ] && [ -x "${runs[0]%% *}" ] || { echo "idle: no kelvora built (make build or make bench)" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "idle: needs Xvfb (apt-get install xvfb)" >&2; exit 2; }
 
 xpid=""; apid=""; home=""
@@ -35,20 +44,29 @@ for _ in $(seq 50); do [ -s "$displayfile" ] && break; sleep 0.1; done
 display=:$(head -n1 "$displayfile"); rm -f "$displayfile"
 [ "$display" != ":" ] || { echo "idle: Xvfb did not start" >&2; exit 2; }
 
+measure() {
+local program=$1 what=$2
 home=$(mktemp -d)
-HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb "$program" >/dev/null 2>&1 &
+# shellcheck disable=SC2086
+HOME=$home DISPLAY=$display QT_QPA_PLATFORM=xcb $program >/dev/null 2>&1 &
 apid=$!
 
 # Settled: a window of the program is mapped (the others open inside the main window), and the
 # splash had time to go.
 if command -v xwininfo >/dev/null; then
   for _ in $(seq 100); do
-    DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '("kelvora"' && break
+    DISPLAY=$display xwininfo -root -tree 2>/dev/null | grep -q '("kelvora\|("kv_on_screen' && break
     sleep 0.1
   done
 fi
+# The main window takes the keyboard focus, as a click on it would give it, so that the focused text
+# box of its active window shows its cursor.
+if command -v xdotool >/dev/null; then
+  win=$(DISPLAY=$display xdotool search --onlyvisible --name '^Kelvora$' 2>/dev/null | head -n1)
+  [ -n "$win" ] && DISPLAY=$display xdotool windowfocus "$win" 2>/dev/null
+fi
 sleep "$settle"
-kill -0 "$apid" 2>/dev/null || { echo "idle: $program ended during start-up" >&2; apid=""; exit 1; }
+kill -0 "$apid" 2>/dev/null || { echo "idle: $program ended during start-up" >&2; apid=""; return 1; }
 
 # One line a thread: tid name ns-on-cpu timeslices voluntary-switches
 threads() {
@@ -80,7 +98,7 @@ ref_after=$(reference)
 elapsed_ns=$((t1 - t0))
 ticks=$(getconf CLK_TCK)
 awk -v elapsed="$elapsed_ns" -v xcpu=$((xafter - xbefore)) -v ticks="$ticks" \
-    -v refb="$ref_before" -v refa="$ref_after" -v prog="$program" '
+    -v refb="$ref_before" -v refa="$ref_after" -v prog="$program" -v what="$what" '
   NR == FNR { ns[$1] = $3; sl[$1] = $4; vol[$1] = $5; next }
   {
     dns = $3 - ns[$1]; dsl = $4 - sl[$1]; dvol = $5 - vol[$1]
@@ -89,7 +107,7 @@ awk -v elapsed="$elapsed_ns" -v xcpu=$((xafter - xbefore)) -v ticks="$ticks" \
   }
   END {
     s = elapsed / 1e9
-    printf "idle %s over %.1f s, every window open\n", prog, s
+    printf "idle %s over %.1f s, %s\n", prog, s, what
     printf "  CPU           %8.3f %% of a core   (goal <= 0.1 %%)\n", 100 * tns / elapsed
     printf "  wake-ups      %8.2f a second      (schedstat timeslices; goal <= 5)\n", tsl / s
     printf "  voluntary     %8.2f a second      (context switches)\n", tvol / s
@@ -97,3 +115,15 @@ awk -v elapsed="$elapsed_ns" -v xcpu=$((xafter - xbefore)) -v ticks="$ticks" \
     printf "  reference loop %d ms before, %d ms after\n", refb, refa
     for (i = 1; i <= n; i++) print rows[i]
   }' <(echo "$before") <(echo "$after")
+kill "$apid" 2>/dev/null && wait "$apid" 2>/dev/null
+apid=""
+rm -rf "$home"; home=""
+}
+
+for run in "${runs[@]}"; do
+  case $run in
+    *every-window-steady-cursor) measure "$run" "every window open, the text box's cursor held still" ;;
+    *every-window) measure "$run" "every window open, the pattern windows too" ;;
+    *) measure "$run" "the windows of its start-up open" ;;
+  esac
+done

@@ -1,9 +1,11 @@
 #include "filters/ChannelSteps.h"
 
+#include <QRgb>
 #include <array>
+#include <cstdint>
+#include <utility>
 
 #include "app/CommandFrame.h"
-#include "app/PixelPass.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
 
@@ -51,36 +53,63 @@ constexpr std::array<StepRule, 10> rules{{
     whiteRule(20, -Step),
 }};
 
-bool canStep(int channel, int step) { return step > 0 ? channel + step < 255 : channel + step > 0; }
+constexpr bool canStep(std::uint32_t channel, int step) {
+    return step > 0 ? channel + step < 255 : int(channel) + step > 0;
+}
 
-// A negative colour, read outside the picture, counts as black.
-Color applyStepRule(const StepRule& rule, Color color) {
-    std::array<int, 3> channels{};
-    if (color >= 0) channels = {redOf(color), greenOf(color), blueOf(color)};
+// The pixel's word as the rule leaves it. The rule is a constant here, so its stages, tests and
+// step fold into a few compares and adds on the three bytes, the same for every pixel.
+template <std::size_t index>
+QRgb stepped(QRgb pixel) {
+    constexpr StepRule rule = rules[index];
+    std::array<std::uint32_t, 3> channels{(pixel >> 16) & 0xFFu, (pixel >> 8) & 0xFFu, pixel & 0xFFu};  // by Channel
     for (int s = 0; s < rule.stageCount; ++s) {
         const StepStage& stage = rule.stages[s];
-        bool allowed = true;
-        for (int c = 0; c < 3; ++c) allowed = allowed && (!stage.tests[c] || canStep(channels[c], rule.step));
-        if (!allowed) continue;
+        // All ones where the stage is allowed, else zero: a mask, so the pass runs without a branch.
+        std::uint32_t allowed = ~0u;
         for (int c = 0; c < 3; ++c)
-            if (stage.changes[c]) channels[c] += rule.step;
+            if (stage.tests[c]) allowed &= 0u - std::uint32_t(canStep(channels[c], rule.step));
+        for (int c = 0; c < 3; ++c)
+            if (stage.changes[c]) channels[c] += allowed & std::uint32_t(rule.step);
     }
-    return rgb(channels[Red], channels[Green], channels[Blue]);
+    return 0xFF000000u | channels[Red] << 16 | channels[Green] << 8 | channels[Blue];
 }
 
-TileCommand channelStepPass(const StepRule& rule) {
-    return {[&rule](FigureContext& context) {
-        PictureBox& master = context.master;
-        master.setScaleMode(ScaleMode::Pixels);
-        master.setDrawWidth(1);
-        PixelPass(master, master, [&rule](int, int, Color color) { return applyStepRule(rule, color); });
-    }};
+// The pass visits the column and the row just outside the picture too, but what it reads there is
+// black and a write there draws nothing, so only the pixels themselves are stepped.
+template <std::size_t index>
+void stepTile(FigureContext& context) {
+    PictureBox& master = context.master;
+    master.setScaleMode(ScaleMode::Pixels);
+    master.setDrawWidth(1);
+    QImage& image = master.bits();
+    uchar* bits = image.bits();
+    const qsizetype stride = image.bytesPerLine();
+    const int width = image.width();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = 0; x < width; ++x) row[x] = stepped<index>(row[x]);
+    }
+    master.touched(image.rect());
 }
+
+template <std::size_t... index>
+constexpr std::array<void (*)(FigureContext&), sizeof...(index)> stepPasses(std::index_sequence<index...>) {
+    return {stepTile<index>...};
+}
+constexpr auto passes = stepPasses(std::make_index_sequence<rules.size()>());
 
 }  // namespace
 
+Figure channelStepPass(int button) {
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (rules[i].button == button) return passes[i];
+    return {};
+}
+
 void registerChannelSteps(ToolboxCommands& commands) {
-    for (const StepRule& rule : rules) registerTileCommand(commands, rule.button, channelStepPass(rule), samplePicture());
+    for (const StepRule& rule : rules)
+        registerTileCommand(commands, rule.button, {channelStepPass(rule.button)}, samplePicture());
 }
 
 }  // namespace kv

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
+#include "platform/raster/Raster.h"
 
 namespace kv {
 namespace {
@@ -13,9 +15,12 @@ namespace {
 constexpr int DotSpacing = 3;
 constexpr int DotWidth = 8;
 
+}  // namespace
+
 // Every third pixel of every third row, drawn again as an 8-pixel dot of its colour. The last row
 // and column of dots may sit just past the picture, where the colour read is -1 and the dot draws
-// nothing.
+// nothing. The colours are all read before the first dot is drawn, which changes nothing: the dots
+// go into the scratch tile, never the master tile they are read from.
 void enlargeDots(FigureContext& context) {
     PictureBox& master = context.master;
     PictureBox& scratch = context.scratch;
@@ -24,14 +29,24 @@ void enlargeDots(FigureContext& context) {
     master.setDrawWidth(DotWidth);
     scratch.setDrawWidth(DotWidth);
     const long long rows = roundHalfEven(static_cast<float>(master.scaleHeight()) / DotSpacing);
+    const long long columns = roundHalfEven(static_cast<float>(master.scaleWidth()) / DotSpacing);
+    const QImage in = master.image();
+    std::vector<raster::ColoredDot> dots;
+    dots.reserve(std::size_t((rows + 1) * (columns + 1)));
     for (long long i = 0; i <= rows; ++i) {
-        const long long columns = roundHalfEven(static_cast<float>(master.scaleWidth()) / DotSpacing);
         for (long long j = 0; j <= columns; ++j) {
-            const double x = double(DotSpacing * j), y = double(DotSpacing * i);
-            scratch.pset(x, y, master.point(x, y));
+            const int x = int(DotSpacing * j), y = int(DotSpacing * i);
+            if (x < in.width() && y < in.height())
+                dots.push_back({{x, y}, reinterpret_cast<const QRgb*>(in.constScanLine(y))[x] | 0xFF000000u});
         }
     }
+    scratch.touched(raster::dots(scratch.bits(), dots, DotWidth));
+    // Where the last dot's PSet leaves the pen.
+    scratch.setCurrentX(double(DotSpacing * columns));
+    scratch.setCurrentY(double(DotSpacing * rows));
 }
+
+namespace {
 
 // A pixel's three channels spread into 16-bit lanes of one word, so five of them add up at once
 // without a carry crossing lanes (5 x 255 < 2^16).
@@ -41,6 +56,8 @@ std::uint64_t lanes(QRgb c) {
 
 // The mean of five samples, rounded to the nearest (a fifth never ends in a half).
 int meanOfFive(std::uint64_t sum) { return int((sum + 2) / 5); }
+
+}  // namespace
 
 // Each pixel becomes the mean of itself and its four neighbours, a neighbour outside the picture
 // counting as black, so the left, top and right edges darken. The bottom row takes itself for its
@@ -72,8 +89,6 @@ void blur(FigureContext& context) {
     }
     scratch.touched(out.rect());
 }
-
-}  // namespace
 
 void registerDotsAndBlur(ToolboxCommands& commands) {
     registerTileCommand(commands, 55, {enlargeDots, Snapshot::Take, CloseCopy::FromScratch}, samplePicture());

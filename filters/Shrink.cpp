@@ -1,6 +1,8 @@
 #include "filters/Shrink.h"
 
+#include <QRgb>
 #include <array>
+#include <cstdint>
 #include <utility>
 
 #include "app/CommandFrame.h"
@@ -25,26 +27,50 @@ int largerOverSmaller(int a, int b) {
     return b == 0 ? a : roundedQuotient(a, b);
 }
 
-int combined(int left, int right, int centre) { return largerOverSmaller(largerOverSmaller(left, right), centre); }
+// largerOverSmaller of every pair of channel values, worked out on the first shrink: a pixel takes
+// six of them, where two divisions each were most of its time.
+using Quotients = std::array<std::uint8_t, 256 * 256>;
 
-// Output column i comes from the three pixels centred on column 3i of the same row and lands one
-// row higher. Every read sees the tile as it was: a column is written only after its last read.
+const Quotients& quotients() {
+    static const Quotients table = [] {
+        Quotients t{};
+        for (int a = 0; a < 256; ++a)
+            for (int b = 0; b < 256; ++b) t[std::size_t(a * 256 + b)] = std::uint8_t(largerOverSmaller(a, b));
+        return t;
+    }();
+    return table;
+}
+
+// Output column i comes from the three pixels centred on column 3i of the row below and lands one
+// row higher, in place. A column is written only after its last read, so every read sees the tile
+// as it was and the pass reads a copy of it. A point outside the picture reads as black: the row
+// below the last one makes the bottom row of the left third black.
 void shrinkByThree(FigureContext& context) {
     PictureBox& master = context.master;
     master.setScaleMode(ScaleMode::Pixels);
     master.setDrawWidth(1);
-    for (int i = 0; i <= master.scaleWidth() / 3; ++i) {
-        for (int y = 0; y <= master.scaleHeight(); ++y) {
-            // A point outside the picture reads as -1, which counts as black.
-            const Channels left = channelsOf(static_cast<Color>(GetPixel(master, 3 * i - 1, y)));
-            const Channels right = channelsOf(static_cast<Color>(GetPixel(master, 3 * i + 1, y)));
-            const Channels centre = channelsOf(static_cast<Color>(GetPixel(master, 3 * i, y)));
-            const Channels result{combined(left.red, right.red, centre.red),
-                                  combined(left.green, right.green, centre.green),
-                                  combined(left.blue, right.blue, centre.blue)};
-            master.setPixel(i, y - 1, packed(result));
+    const QImage in = master.image();
+    QImage& out = master.bits();
+    const int w = in.width(), h = in.height();
+    uchar* bits = out.bits();
+    const qsizetype stride = out.bytesPerLine();
+    const Quotients& q = quotients();
+    auto combined = [&q](QRgb left, QRgb right, QRgb centre, int shift) {
+        const auto channel = [shift](QRgb c) { return std::size_t((c >> shift) & 0xFFu); };
+        return std::uint32_t(q[std::size_t(q[channel(left) * 256 + channel(right)]) * 256 + channel(centre)]) << shift;
+    };
+    int columns = 0;
+    for (int i = 0; i <= master.scaleWidth() / 3 && i < w; ++i, ++columns) {
+        for (int y = 1; y <= h; ++y) {
+            const QRgb* row = y < h ? reinterpret_cast<const QRgb*>(in.constScanLine(y)) : nullptr;
+            auto at = [row, w](int x) { return row && x >= 0 && x < w ? row[x] : QRgb(0); };
+            const QRgb left = at(3 * i - 1), right = at(3 * i + 1), centre = at(3 * i);
+            reinterpret_cast<QRgb*>(bits + (y - 1) * stride)[i] = 0xFF000000u | combined(left, right, centre, 16) |
+                                                                  combined(left, right, centre, 8) |
+                                                                  combined(left, right, centre, 0);
         }
     }
+    master.touched(QRect(0, 0, columns, h));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "filters/Turns.h"
 
+#include <algorithm>
+
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
 #include "platform/raster/Units.h"
@@ -9,8 +11,12 @@ namespace {
 
 enum class Turn { Left, Right };
 
+// Pixels a block is across: the source rows a block reads stay in the cache while it is written.
+constexpr int Block = 16;
+
 // An exact quarter turn, pixel for pixel. The tile keeps its size, so on a tile that is not square a
-// pixel whose source lies outside the picture keeps the colour it had.
+// pixel whose source lies outside the picture keeps the colour it had: only the first `source
+// height` columns of the first `source width` rows receive one.
 void quarterTurn(FigureContext& context, Turn turn) {
     PictureBox& master = context.master;
     PictureBox& scratch = context.scratch;
@@ -22,36 +28,54 @@ void quarterTurn(FigureContext& context, Turn turn) {
     const QImage in = master.image();
     const int w = in.width(), h = in.height();
     const uchar* source = in.constBits();
-    const qsizetype stride = in.bytesPerLine();
-    for (int y = 0; y < out.height(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const int sx = turn == Turn::Left ? w - 1 - y : y;
-            const int sy = turn == Turn::Left ? x : h - 1 - x;
-            if (sx >= 0 && sx < w && sy >= 0 && sy < h)
-                row[x] = reinterpret_cast<const QRgb*>(source + sy * stride)[sx];
+    uchar* target = out.bits();
+    const qsizetype sourceStride = in.bytesPerLine(), targetStride = out.bytesPerLine();
+    const int rows = std::min(out.height(), w), columns = std::min(out.width(), h);
+    // Left: (x, y) shows source (w - 1 - y, x); right: source (y, h - 1 - x).
+    for (int y0 = 0; y0 < rows; y0 += Block) {
+        for (int x0 = 0; x0 < columns; x0 += Block) {
+            const int y1 = std::min(y0 + Block, rows), x1 = std::min(x0 + Block, columns);
+            for (int y = y0; y < y1; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
+                if (turn == Turn::Left) {
+                    const uchar* column = source + std::size_t(w - 1 - y) * 4;
+                    for (int x = x0; x < x1; ++x) row[x] = *reinterpret_cast<const QRgb*>(column + x * sourceStride);
+                } else {
+                    const uchar* column = source + std::size_t(y) * 4;
+                    for (int x = x0; x < x1; ++x)
+                        row[x] = *reinterpret_cast<const QRgb*>(column + (h - 1 - x) * sourceStride);
+                }
+            }
         }
     }
     scratch.touched(out.rect());
     scratch.setScaleMode(ScaleMode::Twips);
 }
 
-// The half turns and mirrors copy the whole master tile in one call, measured in pixels whatever
-// units the two tiles were left in, so the whole tile turns.
-void copyMirrored(FigureContext& context, double dx, double dw, double sx, double sy, double sw, double sh) {
-    const PictureBox& master = context.master;
-    const double h = master.pixelHeight();
-    context.scratch.paintPictureIn(ScaleMode::Pixels, master.image(), dx, 0, dw, h, sx, sy, sw, sh);
+// The half turns and mirrors take the whole master tile, measured in pixels whatever units the two
+// tiles were left in, and copy it row by row: a row comes from the same row or the mirrored one,
+// straight or reversed. What lies beyond the master tile's size in the scratch tile is left alone.
+void copyMirrored(FigureContext& context, bool topToBottom, bool leftToRight) {
+    const QImage in = context.master.image();
+    QImage& out = context.scratch.bits();
+    const int w = in.width(), h = in.height();
+    const int rows = std::min(h, out.height()), columns = std::min(w, out.width());
+    for (int y = 0; y < rows; ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(in.constScanLine(topToBottom ? h - 1 - y : y));
+        auto* to = reinterpret_cast<QRgb*>(out.scanLine(y));
+        if (leftToRight)
+            std::reverse_copy(from + w - columns, from + w, to);
+        else
+            std::copy(from, from + columns, to);
+    }
+    context.scratch.touched(QRect(0, 0, columns, rows));
 }
 
 void rotateLeft90(FigureContext& context) { quarterTurn(context, Turn::Left); }
 
 void rotateRight90(FigureContext& context) { quarterTurn(context, Turn::Right); }
 
-void rotateLeft180(FigureContext& context) {
-    const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
-    copyMirrored(context, 0, w, w, h, -w, -h);
-}
+void rotateLeft180(FigureContext& context) { copyMirrored(context, true, true); }
 
 void rotateRight180(FigureContext& context) {
     rotateLeft180(context);
@@ -59,30 +83,32 @@ void rotateRight180(FigureContext& context) {
 }
 
 // Mirror V: top to bottom.
-void mirrorV(FigureContext& context) {
-    const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
-    copyMirrored(context, w, -w, w, h, -w, -h);
-}
+void mirrorV(FigureContext& context) { copyMirrored(context, true, false); }
 
 // Mirror H: left to right.
-void mirrorH(FigureContext& context) {
-    const double w = context.master.pixelWidth(), h = context.master.pixelHeight();
-    copyMirrored(context, 0, w, w, 0, -w, h);
-}
+void mirrorH(FigureContext& context) { copyMirrored(context, false, true); }
 
-void registerTurn(ToolboxCommands& commands, int button, Figure figure) {
-    registerTileCommand(commands, button, {std::move(figure), Snapshot::Take, CloseCopy::FromScratch}, samplePicture());
-}
+struct TurnButton {
+    int button;  // ToolboxWindow.Command<button>, whose click runs the figure
+    void (*figure)(FigureContext&);
+};
+
+constexpr TurnButton turns[] = {
+    {64, rotateLeft90}, {65, rotateRight90}, {60, rotateLeft180}, {62, rotateRight180}, {63, mirrorV}, {61, mirrorH},
+};
 
 }  // namespace
 
+Figure turnFigure(int button) {
+    for (const TurnButton& turn : turns)
+        if (turn.button == button) return turn.figure;
+    return {};
+}
+
 void registerTurns(ToolboxCommands& commands) {
-    registerTurn(commands, 64, rotateLeft90);
-    registerTurn(commands, 65, rotateRight90);
-    registerTurn(commands, 60, rotateLeft180);
-    registerTurn(commands, 62, rotateRight180);
-    registerTurn(commands, 63, mirrorV);
-    registerTurn(commands, 61, mirrorH);
+    for (const TurnButton& turn : turns)
+        registerTileCommand(commands, turn.button, {turn.figure, Snapshot::Take, CloseCopy::FromScratch},
+                            samplePicture());
 }
 
 }  // namespace kv

@@ -1,5 +1,6 @@
 #include "tools/ToolButtons.h"
 
+#include "app/ToolboxPictures.h"
 #include "tools/OptionsWindow.h"
 #include "tools/TextEditWindow.h"
 #include "tools/ToolColors.h"
@@ -16,10 +17,12 @@ ToolButtons::ToolButtons(ToolboxWindow& toolbox, const ToolEnvironment& env) : t
     for (const ToolRow& tool : toolTable()) {
         if (tool.button == 0) continue;
         CommandButton& button = *toolbox.buttons[tool.button];
-        button.setPicture(toolPicture(tool.picture));
+        button.setPicture([painting = tool.picture] { return toolPicture(painting); },
+                          QSize(ButtonPictureSize, ButtonPictureSize));
         button.Click = [this, &tool] { chooseTool(tool); };
     }
-    toolbox.buttons[HiddenFilledRectangleTwin]->setPicture(toolPicture(paintFilledRectangle));
+    toolbox.buttons[HiddenFilledRectangleTwin]->setPicture([] { return toolPicture(paintFilledRectangle); },
+                                                           QSize(ButtonPictureSize, ButtonPictureSize));
     lockTimer = new Timer(&toolbox, 1);
     lockTimer->Tick = [this] { lockTimerTick(); };
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "app/DrawWindow.h"
@@ -86,6 +87,21 @@ QRect paintZoomDot(QImage& surface, uchar* bits, QPoint centre, QRgb color) {
     return box;
 }
 
+// A run of changed dots right under one as wide in the row above joins it, with the pixel or two
+// between the rows, so a view whose dots all changed is one rectangle.
+void addRun(std::vector<QRect>& runs, const QRect& run) {
+    constexpr int RowGap = 3;
+    if (!runs.empty()) {
+        QRect& above = runs.back();
+        if (above.left() == run.left() && above.right() == run.right() && run.top() > above.bottom() &&
+            run.top() - above.bottom() <= RowGap) {
+            above |= run;
+            return;
+        }
+    }
+    runs.push_back(run);
+}
+
 }  // namespace
 
 void DrawZoomView(const ToolEnvironment& env, double cx, double cy) {
@@ -99,7 +115,9 @@ void DrawZoomView(const ToolEnvironment& env, double cx, double cy) {
     const bool keep = shown.surfaceKey != 0 && shown.surfaceKey == zoom.surface.image().cacheKey();
     QImage& surface = zoom.surface.bits();
     uchar* const bits = surface.bits();
-    QRect drawn;
+    // Each run of changed dots in a row is repainted by itself, so the window repaints only what
+    // changed, not the box around every change.
+    std::vector<QRect> drawn;
     const float width = static_cast<float>(master.width()), height = static_cast<float>(master.height());
     // A column samples the same pixel, and a dot's place is the same, in every row.
     std::array<int, Samples + 1> columnPixel{}, place{};
@@ -114,16 +132,21 @@ void DrawZoomView(const ToolEnvironment& env, double cx, double cy) {
         float sy = wrapped(static_cast<float>(cy) + SampleStep * i - 150, height);
         sy = std::nearbyint(sy);
         const auto* row = reinterpret_cast<const QRgb*>(tile.constScanLine(pixelIndex(sy, master.pixelHeight())));
+        QRect run;
         for (int j = 1; j <= Samples; ++j) {
             const QRgb color = row[columnPixel[j]] | 0xff000000u;
             QRgb& showing = shown.colors[(i - 1) * Samples + (j - 1)];
-            if (keep && showing == color) continue;
+            if (keep && showing == color) {
+                if (!run.isNull()) addRun(drawn, std::exchange(run, QRect()));
+                continue;
+            }
             showing = color;
-            drawn |= paintZoomDot(surface, bits, QPoint(place[j], place[i]), color);
+            run |= paintZoomDot(surface, bits, QPoint(place[j], place[i]), color);
         }
+        if (!run.isNull()) addRun(drawn, run);
     }
     shown.surfaceKey = surface.cacheKey();
-    zoom.surface.touched(drawn);
+    for (const QRect& r : drawn) zoom.surface.touched(r);
 }
 
 void setZoomPinned(const ToolEnvironment& env, bool pinned) {

@@ -86,6 +86,9 @@ ZoomWindow::ZoomWindow(const ToolEnvironment& env)
     position->setCaption(QStringLiteral("0 , 0"));
     for (Label* label : {positionCaption, position})
         label->setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
+    // The readout changes on every pointer move over the tiles. Held at its size, the label asks its
+    // window for no new layout each time, which would have the window's frame measure its title anew.
+    position->setFixedSize(position->size());
 }
 
 void ZoomWindow::Form_Load() { followPin(); }

@@ -24,24 +24,40 @@ void copyTopLeft(const QImage& from, QImage& to) {
     for (int y = 0; y < h; ++y) std::memcpy(to.scanLine(y), from.constScanLine(y), std::size_t(w) * 4);
 }
 
-// The smallest rectangle outside which two images of one size hold the same pixels. Sharing one
-// buffer means no change at all, so a copy of the master tile repaints only what a stroke changed.
-QRect changedArea(const QImage& before, const QImage& after) {
+// Copies one rectangle of an image into another of the same size and format.
+void copyRect(const QImage& from, QImage& to, const QRect& r) {
+    const QRect area = r & from.rect();
+    if (area.isEmpty()) return;
+    const std::size_t rowBytes = std::size_t(area.width()) * 4;
+    uchar* const bits = to.bits();
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        std::memcpy(bits + y * to.bytesPerLine() + area.left() * 4, from.constScanLine(y) + area.left() * 4, rowBytes);
+}
+
+// The smallest rectangle outside which two images of one size hold the same pixels, when they may
+// differ only inside `within`. Sharing one buffer means no change at all, so a copy of the master
+// tile repaints only what a stroke changed.
+QRect changedArea(const QImage& before, const QImage& after, QRect within) {
     if (before.size() != after.size() || before.format() != after.format()) return after.rect();
     if (before.constBits() == after.constBits()) return {};
-    const std::size_t rowBytes = std::size_t(after.width()) * 4;
-    int top = 0, bottom = after.height() - 1;
-    auto rowDiffers = [&](int y) { return std::memcmp(before.constScanLine(y), after.constScanLine(y), rowBytes) != 0; };
+    within &= after.rect();
+    if (within.isEmpty()) return {};
+    const std::size_t rowBytes = std::size_t(within.width()) * 4;
+    const int offset = within.left() * 4;
+    int top = within.top(), bottom = within.bottom();
+    auto rowDiffers = [&](int y) {
+        return std::memcmp(before.constScanLine(y) + offset, after.constScanLine(y) + offset, rowBytes) != 0;
+    };
     while (top <= bottom && !rowDiffers(top)) ++top;
     if (top > bottom) return {};
     while (!rowDiffers(bottom)) --bottom;
-    int left = after.width(), right = -1;
+    int left = within.right() + 1, right = within.left() - 1;
     for (int y = top; y <= bottom; ++y) {
         const auto* a = reinterpret_cast<const QRgb*>(before.constScanLine(y));
         const auto* b = reinterpret_cast<const QRgb*>(after.constScanLine(y));
-        for (int x = 0; x < left; ++x)
+        for (int x = within.left(); x < left; ++x)
             if (a[x] != b[x]) { left = x; break; }
-        for (int x = after.width() - 1; x > right; --x)
+        for (int x = within.right(); x > right; --x)
             if (a[x] != b[x]) { right = x; break; }
     }
     return QRect(QPoint(left, top), QPoint(right, bottom));
@@ -152,7 +168,8 @@ void PictureBox::setPicture(const QImage& p, SharedChange& shared) {
         image_.constBits() != shared.after_.constBits()) {
         shared.before_ = before;
         shared.after_ = image_;
-        shared.changed_ = changedArea(before, image_);
+        const std::optional<QRect> drawn = shared.source_ ? shared.source_->drawnSince(before, image_) : std::nullopt;
+        shared.changed_ = changedArea(before, image_, drawn.value_or(image_.rect()));
         shared.known_ = true;
     }
     repaint(shared.changed_);
@@ -171,21 +188,23 @@ void PictureBox::line(double x1, double y1, double x2, double y2, long long colo
     if (!isColor(color)) return;
     const QPoint a = pixelAt(x1, y1), b = pixelAt(x2, y2);
     const QRgb c = toQRgb(static_cast<Color>(color));
-    QRect painted;
-    switch (mode) {
-        case LineSegment:
-            painted = raster::segment(image_, a, b, drawWidth_, c);
-            break;
-        case LineBox:
-            if (fillStyle_ == FillSolid) painted = raster::fillBox(image_, a, b, toQRgb(fillColor_));
-            painted |= raster::boxOutline(image_, a, b, drawWidth_, c);
-            break;
-        case LineFilledBox:
-            painted = raster::fillBox(image_, a, b, c);
-            if (drawWidth_ > 1) painted |= raster::boxOutline(image_, a, b, drawWidth_, c);
-            break;
-    }
-    repaint(painted);
+    repaint(draw([&](QImage& image) {
+        QRect painted;
+        switch (mode) {
+            case LineSegment:
+                painted = raster::segment(image, a, b, drawWidth_, c);
+                break;
+            case LineBox:
+                if (fillStyle_ == FillSolid) painted = raster::fillBox(image, a, b, toQRgb(fillColor_));
+                painted |= raster::boxOutline(image, a, b, drawWidth_, c);
+                break;
+            case LineFilledBox:
+                painted = raster::fillBox(image, a, b, c);
+                if (drawWidth_ > 1) painted |= raster::boxOutline(image, a, b, drawWidth_, c);
+                break;
+        }
+        return painted;
+    }));
 }
 
 void PictureBox::lineTo(double x2, double y2, long long color, LineMode mode) {
@@ -198,17 +217,19 @@ void PictureBox::circle(double x, double y, double radius, long long color) {
     if (!isColor(color)) return;
     const QPoint centre = pixelAt(x, y);
     const int r = toPixel(radius);
-    QRect painted;
-    if (fillStyle_ == FillSolid) painted = raster::circleFill(image_, centre, r, toQRgb(fillColor_));
-    painted |= raster::circleOutline(image_, centre, r, drawWidth_, toQRgb(static_cast<Color>(color)));
-    repaint(painted);
+    repaint(draw([&](QImage& image) {
+        QRect painted;
+        if (fillStyle_ == FillSolid) painted = raster::circleFill(image, centre, r, toQRgb(fillColor_));
+        return painted | raster::circleOutline(image, centre, r, drawWidth_, toQRgb(static_cast<Color>(color)));
+    }));
 }
 
 void PictureBox::pset(double x, double y, long long color) {
     currentX_ = x;
     currentY_ = y;
     if (!isColor(color)) return;
-    repaint(raster::dot(image_, pixelAt(x, y), drawWidth_, toQRgb(static_cast<Color>(color))));
+    const QPoint at = pixelAt(x, y);
+    repaint(draw([&](QImage& image) { return raster::dot(image, at, drawWidth_, toQRgb(static_cast<Color>(color))); }));
 }
 
 Color PictureBox::point(double x, double y) const { return pixel(toPixel(x), toPixel(y)); }
@@ -225,7 +246,7 @@ void PictureBox::paintPictureIn(ScaleMode unit, const QImage& src, double dx, do
                                 double dh, double sx, double sy, double sw, double sh) {
     const QRectF destination(toPixels(dx, unit), toPixels(dy, unit), toPixels(dw, unit), toPixels(dh, unit));
     const QRectF source(toPixels(sx, unit), toPixels(sy, unit), toPixels(sw, unit), toPixels(sh, unit));
-    repaint(raster::paintScaled(image_, src, destination, source));
+    repaint(draw([&](QImage& image) { return raster::paintScaled(image, src, destination, source); }));
 }
 
 void PictureBox::print(const QString& text) {
@@ -235,6 +256,8 @@ void PictureBox::print(const QString& text) {
     int top = toPixel(currentY_);
     QRect painted;
     if (!image_.isNull()) {
+        // Text is drawn where its glyphs fall, which the box does not follow.
+        forgetSpare();
         QPainter painter(&image_);
         painter.setFont(font);
         painter.setPen(toQColor(foreColor_));
@@ -269,13 +292,60 @@ Color PictureBox::pixel(int x, int y) const {
 
 void PictureBox::setPixel(int x, int y, long long color) {
     if (!isColor(color) || x < 0 || y < 0 || x >= image_.width() || y >= image_.height()) return;
-    reinterpret_cast<QRgb*>(image_.scanLine(y))[x] = toQRgb(static_cast<Color>(color));
-    repaint(QRect(x, y, 1, 1));
+    repaint(draw([&](QImage& image) {
+        reinterpret_cast<QRgb*>(image.scanLine(y))[x] = toQRgb(static_cast<Color>(color));
+        return QRect(x, y, 1, 1);
+    }));
 }
 
 QImage& PictureBox::bits() {
+    // The caller writes where it likes, so the box no longer knows where its image differs.
+    forgetSpare();
     image_.bits();
     return image_;
+}
+
+template <class Paint>
+QRect PictureBox::draw(Paint paint) {
+    ownImage();
+    const bool followed = spareOf_ != 0 && spareOf_ == image_.cacheKey();
+    const QRect painted = paint(image_);
+    if (followed) {
+        spareDiffers_ |= painted;
+        spareOf_ = image_.cacheKey();
+    }
+    return painted;
+}
+
+// A drawing on an image that other boxes still show writes into a buffer of the box's own: the
+// spare brought up to date where it differs, or else a copy of the whole image.
+void PictureBox::ownImage() {
+    if (image_.isNull() || image_.isDetached()) return;
+    if (spareOf_ == image_.cacheKey() && spare_.isDetached() && spare_.size() == image_.size() &&
+        spare_.format() == image_.format()) {
+        copyRect(image_, spare_, spareDiffers_);
+        std::swap(image_, spare_);
+    } else {
+        spare_ = image_;
+        image_.detach();
+    }
+    spareDiffers_ = QRect();
+    spareOf_ = image_.cacheKey();
+}
+
+void PictureBox::forgetSpare() {
+    spare_ = QImage();
+    spareDiffers_ = QRect();
+    spareOf_ = 0;
+}
+
+// Where `later`, the box's image, can differ from `earlier`, when `earlier` is the image the box
+// last drew on shared.
+std::optional<QRect> PictureBox::drawnSince(const QImage& earlier, const QImage& later) const {
+    if (spare_.isNull() || spareOf_ != image_.cacheKey() || later.cacheKey() != image_.cacheKey() ||
+        earlier.cacheKey() != spare_.cacheKey())
+        return std::nullopt;
+    return spareDiffers_;
 }
 
 void PictureBox::touched(const QRect& pixels) { repaint(pixels & image_.rect()); }
@@ -311,8 +381,10 @@ void PictureBox::recompose() {
     const QSize size = sizeInPixels();
     if (picture_.size() == size && picture_.format() == QImage::Format_RGB32) {
         image_ = picture_;
+        if (image_.cacheKey() != spareOf_) forgetSpare();
         return;
     }
+    forgetSpare();
     QImage composed(size, QImage::Format_RGB32);
     composed.fill(toQRgb(backColor_));
     if (picture_.hasAlphaChannel()) {

@@ -33,9 +33,16 @@ enum FillStyle { FillSolid = 0, FillTransparent = 1 };
 class PictureBox;
 
 // Tiles given one picture in turn after showing one shared image all find the same change: passing
-// them one SharedChange compares the two images once between them.
+// them one SharedChange compares the two images once between them. Made for the box whose image is
+// given, it compares only where that box drew since it last showed the image the tiles show.
 class SharedChange {
+public:
+    SharedChange() = default;
+    explicit SharedChange(const PictureBox& source) : source_(&source) {}
+
+private:
     friend class PictureBox;
+    const PictureBox* source_ = nullptr;
     QImage before_, after_;
     QRect changed_;
     bool known_ = false;
@@ -149,6 +156,12 @@ public:
     void releaseRepaints();
 
 private:
+    // Draws with `paint` into the image, made the box's own first, and keeps track of where it drew.
+    template <class Paint>
+    QRect draw(Paint paint);
+    void ownImage();
+    void forgetSpare();
+    std::optional<QRect> drawnSince(const QImage& earlier, const QImage& later) const;
     QSize sizeInPixels() const;
     QPoint pixelAt(double x, double y) const;
     QFont drawingFont() const;
@@ -169,6 +182,13 @@ private:
     QFont font_;
     QImage picture_;
     QImage image_;
+    // The buffer the image was before the box last drew on it shared: it differs from the image, as
+    // it was when its cache key was spareOf_, only inside spareDiffers_. Once the other holders let it
+    // go, the next drawing on a shared image brings it up to date by that rectangle alone, in place
+    // of copying the whole image, and a copy of the image into other boxes compares only there.
+    QImage spare_;
+    QRect spareDiffers_;
+    qint64 spareOf_ = 0;
     int holds_ = 0;
     QRect heldRepaint_;
 };

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "platform/raster/Units.h"
@@ -21,13 +23,34 @@ i64 isqrt(i64 v) {
     return r;
 }
 
+// Writes n >= 1 pixels. The runs of a figure are mostly a few pixels long, where a general fill
+// spends more on its set-up than on the pixels: up to eight take two overlapping stores of four.
+inline void fillShort(QRgb* to, i64 n, QRgb color) {
+    if (n < 4) {
+        to[0] = color;
+        to[n / 2] = color;
+        to[n - 1] = color;
+        return;
+    }
+    if (n <= 8) {
+        const QRgb four[4] = {color, color, color, color};
+        std::memcpy(to, four, sizeof four);
+        std::memcpy(to + n - 4, four, sizeof four);
+        return;
+    }
+    std::fill(to, to + n, color);
+}
+
 // Paints horizontal runs clipped to the image and keeps the rectangle they covered. The image's bits
 // are taken once, at the first run, so a figure that paints nothing leaves a shared image shared.
+// Its numbers are 64-bit, a type no pixel written can alias, so a walk need not reload them after
+// every run.
 class Runs {
 public:
     Runs(QImage& image, QRgb color) : image_(image), width_(image.width()), height_(image.height()), color_(color) {}
-    int width() const { return width_; }
-    int height() const { return height_; }
+    void setColor(QRgb color) { color_ = color; }
+    int width() const { return int(width_); }
+    int height() const { return int(height_); }
     i64 firstRow(i64 y) const { return std::max<i64>(y, 0); }
     i64 lastRow(i64 y) const { return std::min<i64>(y, height_ - 1); }
 
@@ -41,11 +64,43 @@ public:
             stride_ = image_.bytesPerLine();
         }
         auto* line = reinterpret_cast<QRgb*>(bits_ + y * stride_);
-        std::fill(line + x0, line + x1 + 1, color_);
-        left_ = std::min(left_, int(x0));
-        right_ = std::max(right_, int(x1));
-        top_ = std::min(top_, int(y));
-        bottom_ = std::max(bottom_, int(y));
+        fillShort(line + x0, x1 - x0 + 1, color_);
+        left_ = std::min(left_, x0);
+        right_ = std::max(right_, x1);
+        top_ = std::min(top_, y);
+        bottom_ = std::max(bottom_, y);
+    }
+    // One run a row for the rows from..to, [x0, x1] = runOf(y), as run() paints them. The walk keeps
+    // what it needs in locals, which a pixel written can never alias, so nothing is reloaded a row.
+    template <class RunOf>
+    void rowRuns(i64 from, i64 to, RunOf&& runOf) {
+        from = firstRow(from);
+        to = lastRow(to);
+        if (from > to) return;
+        uchar* bits = bits_;
+        qsizetype stride = stride_;
+        const QRgb color = color_;
+        const i64 last = width_ - 1;
+        i64 left = left_, right = right_, top = top_, bottom = bottom_;
+        for (i64 y = from; y <= to; ++y) {
+            auto [x0, x1] = runOf(y);
+            x0 = std::max<i64>(x0, 0);
+            x1 = std::min<i64>(x1, last);
+            if (x0 > x1) continue;
+            if (!bits) {
+                bits = bits_ = image_.bits();
+                stride = stride_ = image_.bytesPerLine();
+            }
+            fillShort(reinterpret_cast<QRgb*>(bits + y * stride) + x0, x1 - x0 + 1, color);
+            left = std::min(left, i64(x0));
+            right = std::max(right, i64(x1));
+            top = std::min(top, y);
+            bottom = y;
+        }
+        left_ = left;
+        right_ = right;
+        top_ = top;
+        bottom_ = std::max(bottom_, bottom);
     }
     // The pixels cx - b..cx - a and cx + a..cx + b of row y.
     void mirroredRuns(i64 y, i64 cx, i64 a, i64 b) {
@@ -54,16 +109,18 @@ public:
         run(y, cx - b, cx - a);
         run(y, cx + a, cx + b);
     }
-    QRect painted() const { return left_ > right_ ? QRect() : QRect(QPoint(left_, top_), QPoint(right_, bottom_)); }
+    QRect painted() const {
+        return left_ > right_ ? QRect() : QRect(QPoint(int(left_), int(top_)), QPoint(int(right_), int(bottom_)));
+    }
 
 private:
     QImage& image_;
-    int width_, height_;
+    i64 width_, height_;
     QRgb color_;
     uchar* bits_ = nullptr;
     qsizetype stride_ = 0;
-    int left_ = std::numeric_limits<int>::max(), right_ = std::numeric_limits<int>::min();
-    int top_ = std::numeric_limits<int>::max(), bottom_ = std::numeric_limits<int>::min();
+    i64 left_ = std::numeric_limits<i64>::max(), right_ = std::numeric_limits<i64>::min();
+    i64 top_ = std::numeric_limits<i64>::max(), bottom_ = std::numeric_limits<i64>::min();
 };
 
 // Points in doubled coordinates, where pixel centres are odd and pixel corners even: all exact.
@@ -95,10 +152,9 @@ public:
     void next() {
         quotient_ += stepQuotient_;
         remainder_ += stepRemainder_;
-        if (remainder_ >= divisor_) {
-            remainder_ -= divisor_;
-            ++quotient_;
-        }
+        const Int carry = remainder_ >= divisor_;
+        remainder_ -= carry * divisor_;
+        quotient_ += carry;
     }
 
 private:
@@ -163,7 +219,9 @@ private:
 template <class Int>
 void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     const i128 dx = b.x - a.x, dy = b.y - a.y, length2 = dx * dx + dy * dy;
-    const i128 reach = isqrt128(i128(d) * d * length2);
+    const i128 squaredReach = i128(d) * d * length2;
+    // Most lines are short enough for the 64-bit root, which spares the wide arithmetic.
+    const i128 reach = squaredReach < (i128(1) << 62) ? i128(isqrt(i64(squaredReach))) : isqrt128(squaredReach);
     Strip<Int> across(dy, -dx, -reach, reach, a, y0);
     // Far enough outside the image on either side, and well within Int.
     const Int beyond = Int(runs.width()) + 1;
@@ -196,20 +254,44 @@ void paintCapsuleRows(Runs& runs, Doubled a, Doubled b, i64 d, i64 y0, i64 y1) {
     const i64 middleFrom = std::max(y0, ((top + d - 1) >> 1) + 1), middleTo = std::min(y1, ((bottom - d) >> 1) - 1);
     if (middleFrom > middleTo) return endRows(y0, y1);
     endRows(y0, middleFrom - 1);
-    for (i64 y = middleFrom; y <= middleTo; ++y, across.nextRow()) {
+    Strip<Int> band = across;
+    runs.rowRuns(middleFrom, middleTo, [&band, beyond](i64) {
         Int x0 = -beyond, x1 = beyond;
-        across.narrow(x0, x1);
-        paint(y, x0, x1);
-    }
+        band.narrow(x0, x1);
+        band.nextRow();
+        return std::pair(i64(std::max(x0, -beyond)), i64(std::min(x1, beyond)));
+    });
+    across = band;
     endRows(middleTo + 1, y1);
+}
+
+// The rows of a capsule that can reach the image's columns: the centre line cut to where it runs
+// within d of them, widened by d. A slanted line whose rows cross the image only beside it, as
+// the long diagonals of the gradients do, then walks no row that paints nothing. The cut is taken
+// in floating point with a pixel to spare on every side; the rows inside are still walked exactly.
+std::pair<i64, i64> rowsNearColumns(Doubled a, Doubled b, i64 d, int width) {
+    const double dx = double(b.x - a.x), dy = double(b.y - a.y), spare = 2;
+    double t0 = 0, t1 = 1;
+    if (dx != 0) {
+        const double left = (double(1 - d) - spare - double(a.x)) / dx;
+        const double right = (double(2 * i64(width) - 1 + d) + spare - double(a.x)) / dx;
+        t0 = std::max(t0, std::min(left, right));
+        t1 = std::min(t1, std::max(left, right));
+        if (t0 > t1) return {1, 0};
+    }
+    const double y0 = double(a.y) + t0 * dy, y1 = double(a.y) + t1 * dy;
+    const double top = std::floor(std::min(y0, y1)) - double(d) - spare;
+    const double bottom = std::ceil(std::max(y0, y1)) + double(d) + spare;
+    return {firstPixelFrom(i64(top)), lastPixelTo(i64(bottom))};
 }
 
 QRect paintCapsule(QImage& image, Doubled a, Doubled b, i64 d, QRgb color) {
     Runs runs(image, color);
     // A line wholly beside the image costs nothing, however many rows it spans.
     if (lastPixelTo(std::max(a.x, b.x) + d) < 0 || firstPixelFrom(std::min(a.x, b.x) - d) >= runs.width()) return {};
-    const i64 y0 = runs.firstRow(firstPixelFrom(std::min(a.y, b.y) - d));
-    const i64 y1 = runs.lastRow(lastPixelTo(std::max(a.y, b.y) + d));
+    const auto [near0, near1] = rowsNearColumns(a, b, d, runs.width());
+    const i64 y0 = std::max(runs.firstRow(firstPixelFrom(std::min(a.y, b.y) - d)), near0);
+    const i64 y1 = std::min(runs.lastRow(lastPixelTo(std::max(a.y, b.y) + d)), near1);
     if (y0 > y1) return {};
     // Within these bounds every value the walk reaches fits 64 bits: the products stay below 2^56.
     constexpr i64 small = i64(1) << 24;
@@ -286,6 +368,29 @@ QRect dot(QImage& image, QPoint centre, int diameter, QRgb color) {
         if (e * e > d2) continue;
         const i64 s = isqrt(d2 - e * e);
         runs.run(y, firstPixelFrom(c.x - s), lastPixelTo(c.x + s));
+    }
+    return runs.painted();
+}
+
+QRect dots(QImage& image, const std::vector<ColoredDot>& dots, int diameter) {
+    // A row of the dot, as offsets from its centre pixel: the rows and columns dot() computes from
+    // the doubled centre, whose offset from the doubled centre pixel is the same for every dot.
+    struct Span {
+        i64 row, from, to;
+    };
+    const i64 d = diameter, odd = d % 2, d2 = d * d;
+    std::vector<Span> spans;
+    for (i64 row = (odd - d) >> 1; row <= (odd + d - 1) >> 1; ++row) {
+        const i64 e = 2 * row + 1 - odd;
+        if (e * e > d2) continue;
+        const i64 s = isqrt(d2 - e * e);
+        spans.push_back({row, (odd - s) >> 1, (odd + s - 1) >> 1});
+    }
+    Runs runs(image, 0);
+    for (const ColoredDot& dot : dots) {
+        runs.setColor(dot.color);
+        for (const Span& span : spans)
+            runs.run(dot.centre.y() + span.row, dot.centre.x() + span.from, dot.centre.x() + span.to);
     }
     return runs.painted();
 }

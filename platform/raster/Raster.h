@@ -44,6 +44,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QRgb>
+#include <vector>
 
 namespace kv::raster {
 
@@ -52,6 +53,13 @@ constexpr int CoordinateLimit = 1 << 29;
 QRect fillBox(QImage& image, QPoint a, QPoint b, QRgb color);
 QRect boxOutline(QImage& image, QPoint a, QPoint b, int width, QRgb color);
 QRect dot(QImage& image, QPoint centre, int diameter, QRgb color);
+// Dots of one diameter, each in its own colour, painted in turn, so a later one covers an earlier:
+// each the pixels dot() paints, with the dot's rows worked out once for all of them.
+struct ColoredDot {
+    QPoint centre;
+    QRgb color;
+};
+QRect dots(QImage& image, const std::vector<ColoredDot>& dots, int diameter);
 QRect segment(QImage& image, QPoint a, QPoint b, int width, QRgb color);
 QRect circleOutline(QImage& image, QPoint centre, int radius, int width, QRgb color);
 QRect circleFill(QImage& image, QPoint centre, int radius, QRgb color);

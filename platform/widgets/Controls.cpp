@@ -5,9 +5,11 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <utility>
 
 #include "platform/widgets/MouseState.h"
 #include "platform/runtime/RuntimeError.h"
+#include "platform/widgets/IconWhenShown.h"
 
 namespace kv {
 
@@ -29,6 +31,11 @@ CommandButton::CommandButton(QWidget* parent) : QPushButton(parent) {
 void CommandButton::setPicture(const QImage& picture) {
     setIcon(iconOf(picture));
     setIconSize(picture.size());
+}
+
+void CommandButton::setPicture(std::function<QImage()> draw, QSize size) {
+    setIcon(iconWhenShown([draw = std::move(draw)] { return iconOf(draw()); }));
+    setIconSize(size);
 }
 
 CheckBox::CheckBox(QWidget* parent) : QPushButton(parent) {

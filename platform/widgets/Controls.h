@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+#include <functional>
 
 #include "platform/raster/Color.h"
 #include "platform/runtime/Event.h"
@@ -34,6 +35,8 @@ public:
     TwipGeometry geometry{this};
     void setCaption(const QString& text) { setText(text); }
     void setPicture(const QImage& picture);  // shown unscaled in the button's middle
+    // The same with a picture of the given size drawn the first time the button shows it.
+    void setPicture(std::function<QImage()> draw, QSize size);
     void setDefault(bool d) { QPushButton::setDefault(d); setAutoDefault(d); }
     Event<> Click;
 };

@@ -28,8 +28,9 @@ void LineControl::relayout() {
     const int ax = twipsToPixels(x1_), ay = twipsToPixels(y1_);
     const int bx = twipsToPixels(x2_), by = twipsToPixels(y2_);
     const int pad = width_;
-    setGeometry(std::min(ax, bx) - pad, std::min(ay, by) - pad, std::abs(ax - bx) + 2 * pad + 1,
-                std::abs(ay - by) + 2 * pad + 1);
+    const QRect place(std::min(ax, bx) - pad, std::min(ay, by) - pad, std::abs(ax - bx) + 2 * pad + 1,
+                      std::abs(ay - by) + 2 * pad + 1);
+    if (geometry() != place) setGeometry(place);
     update();
 }
 

@@ -43,9 +43,11 @@ public:
 private:
     double get(double twips) const { return unit_.fromTwips(twips); }
     double put(double v) const { return unit_.toTwips(v); }
+    // A control that stays where it is is left alone: moving a widget, even onto its own place, has
+    // Qt work out again which of its container's children cover what.
     void apply() {
-        widget_->setGeometry(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_),
-                             twipsToPixels(height_));
+        const QRect place(twipsToPixels(left_), twipsToPixels(top_), twipsToPixels(width_), twipsToPixels(height_));
+        if (widget_->geometry() != place) widget_->setGeometry(place);
     }
 
     QWidget* widget_;

@@ -86,6 +86,27 @@ TEST_F(Zoom, TheViewsDotsAreRoundFivePixelDotsAndTouchNothingElse) {
     EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
 }
 
+TEST_F(Zoom, AMoveRepaintsOnlyTheDotsWhoseColourChanged) {
+    markTile(1837, 1837);
+    move(0, 0, 450, 675);
+    std::vector<QRect> repainted;
+    const auto showRepaint = zoom().surface.onRepaint;
+    zoom().surface.onRepaint = [&](const QRect& r) {
+        repainted.push_back(r);
+        showRepaint(r);
+    };
+    auto dotBox = [](int i, int j) {
+        QImage scratch(300, 300, QImage::Format_RGB32);
+        return raster::dot(scratch, QPoint(twipsToPixels(100 * j + 1), twipsToPixels(100 * i + 1)), 5, 0);
+    };
+    // The pixels under dots (3, 4) and (3, 5), side by side, and (12, 17) change.
+    for (auto [i, j] : {std::pair{3, 4}, std::pair{3, 5}, std::pair{12, 17}})
+        master().setPixel(30 + j - Centre, 45 + i - Centre, rgb(1, 2, 3));
+    move(0, 0, 450, 675);
+    EXPECT_EQ(repainted, (std::vector<QRect>{dotBox(3, 4) | dotBox(3, 5), dotBox(12, 17)}));
+    EXPECT_EQ(dot(12, 17), rgb(1, 2, 3));
+}
+
 TEST_F(Zoom, TheViewWrapsAroundBothEdgesAsTheTilingDoes) {
     struct Case {
         int tileTwips;

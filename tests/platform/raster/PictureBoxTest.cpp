@@ -244,6 +244,55 @@ TEST(PictureBoxPicture, CopiesSharingAChangeEachRepaintWhatDiffersForThem) {
     EXPECT_EQ(same2.image().constBits(), source.image().constBits());
 }
 
+// The smallest rectangle holding every pixel where two images differ.
+QRect differingArea(const QImage& a, const QImage& b) {
+    QRect area;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) area |= QRect(x, y, 1, 1);
+    return area;
+}
+
+// A stroke on a box whose image others show, copied on to them after every step, as the tiles do:
+// the box reuses its previous buffer where it can and the copies compare only where it drew, yet
+// every step leaves the pixels a box of its own would draw, the copies still showing the old image
+// until they are given the new one, and each repainting exactly what changed for it. Steps that draw
+// over their own pixels, a held snapshot of the image and a write through bits() come in between.
+TEST(PictureBoxPicture, AStrokeCopiedOnStepByStepRepaintsExactlyWhatChanged) {
+    Box drawn(40, 30), alone(40, 30), copy1(40, 30), copy2(40, 30);
+    drawn.setDrawWidth(5);
+    alone.setDrawWidth(5);
+    for (Box* copy : {&copy1, &copy2}) copy->setPicture(drawn.image());
+    std::vector<QRect> reported;
+    for (Box* copy : {&copy1, &copy2}) copy->onRepaint = [&](const QRect& r) { reported.push_back(r); };
+    QImage held, heldBits;
+    for (int step = 0; step < 60; ++step) {
+        // Every tenth step draws the step before it again, over its own pixels.
+        const int k = step % 10 == 9 ? step - 1 : step;
+        const int x = (k * 7) % 45 - 2, y = (k * 5) % 33 - 2;
+        const Color color = k % 3 == 2 ? Red : Blue;
+        const QImage shown = copy1.image(), shownBits = shown.copy();
+        if (step == 20) held = drawn.image(), heldBits = held.copy();
+        if (step == 40) {
+            drawn.bits().setPixel(39, 0, qRgb(9, 9, 9));
+            drawn.touched(QRect(39, 0, 1, 1));
+            alone.setPixel(39, 0, rgb(9, 9, 9));
+        }
+        for (Box* box : {&drawn, &alone}) box->line(x, y, x + k % 4, y + 1, color);
+        EXPECT_EQ(shown, shownBits) << "step " << step;
+        EXPECT_EQ(drawn.image(), alone.image()) << "step " << step;
+        reported.clear();
+        for (int pass = 0; pass < 2; ++pass) {
+            SharedChange shared(drawn);
+            for (Box* copy : {&copy1, &copy2}) copy->setPicture(drawn.image(), shared);
+        }
+        const QRect changed = differingArea(shown, drawn.image());
+        const std::vector<QRect> expected = changed.isEmpty() ? std::vector<QRect>{} : std::vector<QRect>{changed, changed};
+        EXPECT_EQ(reported, expected) << "step " << step;
+    }
+    EXPECT_EQ(held, heldBits);
+}
+
 TEST(PictureBoxDrawing, HeldRepaintsAreReportedOnceAsTheirUnion) {
     Box box(20, 20);
     std::vector<QRect> reported;

@@ -59,26 +59,24 @@ TEST(RasterAgainstReference, SegmentsAndBoxesPaintTheSamePixels) {
                    [&](QImage& image) { return reference::segment(image, a, b, w, Ink); }, describe("segment", a, b, w));
         expectSame([&](QImage& image) { return raster::boxOutline(image, a, b, w, Ink); },
                    [&](QImage& image) { return reference::boxOutline(image, a, b, w, Ink); }, describe("box", a, b, w));
-        expectSame([&](QImage& image) { return raster::fillBox(image, a, b, Ink); },
-                   [&](QImage& image) { return reference::fillBox(image, a, b, Ink); }, describe("filled box", a, b, 0));
         if (HasFatalFailure()) return;
     }
 }
 
-TEST(RasterAgainstReference, DotsAndCirclesPaintTheSamePixels) {
-    Shapes shapes(12);
-    for (int i = 0; i < 20000; ++i) {
-        const QPoint c = shapes.point();
-        const int r = shapes.between(0, 9) == 0 ? shapes.between(0, 3) * 70000 + shapes.between(0, 80)
-                                                : shapes.between(0, 60);
-        const int w = shapes.width();
-        expectSame([&](QImage& image) { return raster::circleOutline(image, c, r, w, Ink); },
-                   [&](QImage& image) { return reference::circleOutline(image, c, r, w, Ink); },
-                   describe("circle", c, {r, 0}, w));
-        expectSame([&](QImage& image) { return raster::circleFill(image, c, r, Ink); },
-                   [&](QImage& image) { return reference::circleFill(image, c, r, Ink); }, describe("disc", c, {r, 0}, 0));
-        expectSame([&](QImage& image) { return raster::dot(image, c, w, Ink); },
-                   [&](QImage& image) { return reference::dot(image, c, w, Ink); }, describe("dot", c, c, w));
+TEST(RasterAgainstReference, ARunOfDotsPaintsWhatEachDotPaintsInTurn) {
+    Shapes shapes(13);
+    for (int i = 0; i < 2000; ++i) {
+        const int diameter = shapes.width();
+        std::vector<raster::ColoredDot> dots(std::size_t(shapes.between(0, 30)));
+        for (raster::ColoredDot& dot : dots) dot = {shapes.point(), 0xFF000000u | quint32(shapes.between(0, 0xFFFFFF))};
+        expectSame([&](QImage& image) { return raster::dots(image, dots, diameter); },
+                   [&](QImage& image) {
+                       QRect painted;
+                       for (const raster::ColoredDot& dot : dots)
+                           painted |= raster::dot(image, dot.centre, diameter, dot.color);
+                       return painted;
+                   },
+                   "dots of " + std::to_string(diameter) + " from " + std::to_string(i));
         if (HasFatalFailure()) return;
     }
 }

@@ -13,13 +13,6 @@ namespace {
 using i64 = long long;
 using i128 = __int128;
 
-i64 isqrt(i64 v) {
-    i64 r = static_cast<i64>(std::sqrt(static_cast<double>(v)));
-    while (r > 0 && r * r > v) --r;
-    while ((r + 1) * (r + 1) <= v) ++r;
-    return r;
-}
-
 i64 floorDiv(i64 a, i64 b) {
     const i64 q = a / b;
     return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
@@ -43,13 +36,6 @@ public:
         auto* line = reinterpret_cast<QRgb*>(image_.scanLine(static_cast<int>(y)));
         std::fill(line + x0, line + x1 + 1, color_);
         painted_ |= QRect(QPoint(int(x0), int(y)), QPoint(int(x1), int(y)));
-    }
-    // The pixels cx - b..cx - a and cx + a..cx + b of row y.
-    void mirroredRuns(i64 y, i64 cx, i64 a, i64 b) {
-        if (a > b) return;
-        if (a == 0) return run(y, cx - b, cx + b);
-        run(y, cx - b, cx - a);
-        run(y, cx + a, cx + b);
     }
     QRect painted() const { return painted_; }
 
@@ -179,14 +165,6 @@ QRect thinSegment(QImage& image, QPoint a, QPoint b, QRgb color) {
 
 }  // namespace
 
-QRect fillBox(QImage& image, QPoint a, QPoint b, QRgb color) {
-    Runs runs(image, color);
-    const int x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
-    for (i64 y = runs.firstRow(std::min(a.y(), b.y())); y <= runs.lastRow(std::max(a.y(), b.y())); ++y)
-        runs.run(y, x0, x1);
-    return runs.painted();
-}
-
 QRect boxOutline(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
     const int x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
     const int y0 = std::min(a.y(), b.y()), y1 = std::max(a.y(), b.y());
@@ -206,79 +184,10 @@ QRect boxOutline(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
     return runs.painted();
 }
 
-QRect dot(QImage& image, QPoint centre, int diameter, QRgb color) {
-    Runs runs(image, color);
-    const Doubled c = dotCentre(centre, diameter);
-    const i64 d = diameter, d2 = d * d;
-    for (i64 y = runs.firstRow(firstPixelFrom(c.y - d)); y <= runs.lastRow(lastPixelTo(c.y + d)); ++y) {
-        const i64 e = 2 * y + 1 - c.y;
-        if (e * e > d2) continue;
-        const i64 s = isqrt(d2 - e * e);
-        runs.run(y, firstPixelFrom(c.x - s), lastPixelTo(c.x + s));
-    }
-    return runs.painted();
-}
-
 QRect segment(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
     if (width <= 1) return thinSegment(image, a, b, color);
-    if (a == b) return dot(image, a, width, color);
+    if (a == b) return raster::dot(image, a, width, color);
     return paintCapsule(image, Capsule(dotCentre(a, width), dotCentre(b, width), width), color);
-}
-
-namespace {
-// Whether every pixel centre of the image lies strictly within a doubled radius of the centre.
-bool holeHoldsImage(const QImage& image, i64 cx, i64 cy, i64 doubledRadius) {
-    const i64 r2 = doubledRadius * doubledRadius;
-    for (i64 x : {i64(0), i64(image.width()) - 1})
-        for (i64 y : {i64(0), i64(image.height()) - 1}) {
-            const i64 dx = 2 * (x - cx), dy = 2 * (y - cy);
-            if (dx * dx + dy * dy >= r2) return false;
-        }
-    return true;
-}
-}  // namespace
-
-QRect circleOutline(QImage& image, QPoint centre, int radius, int width, QRgb color) {
-    Runs runs(image, color);
-    const i64 cx = centre.x(), cy = centre.y(), r = radius;
-    if (r < 0) return {};
-    if (width > 1) {
-        const i64 outer = 2 * r + width, inner = 2 * r - width;
-        // A ring whose hole holds the whole image paints nothing.
-        if (inner > 0 && holeHoldsImage(image, cx, cy, inner)) return {};
-        for (i64 y = runs.firstRow(cy - outer / 2); y <= runs.lastRow(cy + outer / 2); ++y) {
-            const i64 b2 = 4 * (y - cy) * (y - cy), outside = outer * outer - b2;
-            if (outside < 0) continue;
-            const i64 hole = inner > 0 ? inner * inner - b2 : 0;
-            runs.mirroredRuns(y, cx, hole >= 1 ? isqrt(hole - 1) / 2 + 1 : 0, isqrt(outside) / 2);
-        }
-        return runs.painted();
-    }
-    if (r == 0) {
-        runs.run(cy, cx, cx);
-        return runs.painted();
-    }
-    const i64 r4 = 4 * r * r;
-    for (i64 y = runs.firstRow(cy - r); y <= runs.lastRow(cy + r); ++y) {
-        const i64 b = std::abs(y - cy);
-        // Where this row is the major coordinate v = |b|: every u <= |b| whose v is |b|.
-        const i64 upTo = r4 - (2 * b - 1) * (2 * b - 1), below = r4 - (2 * b + 1) * (2 * b + 1);
-        if (upTo >= 0) runs.mirroredRuns(y, cx, below < 0 ? 0 : isqrt(below) / 2 + 1, std::min(b, isqrt(upTo) / 2));
-        // Where it is the minor coordinate u = |b|: the two pixels at v.
-        const i64 rest = r4 - 4 * b * b, v = (isqrt(rest) + 1) / 2;
-        if ((2 * v - 1) * (2 * v - 1) <= rest && v >= b) runs.mirroredRuns(y, cx, v, v);
-    }
-    return runs.painted();
-}
-
-QRect circleFill(QImage& image, QPoint centre, int radius, QRgb color) {
-    Runs runs(image, color);
-    const i64 cx = centre.x(), cy = centre.y(), r = radius;
-    for (i64 y = runs.firstRow(cy - r + 1); y <= runs.lastRow(cy + r - 1); ++y) {
-        const i64 rest = r * r - (y - cy) * (y - cy) - 1;
-        if (rest >= 0) runs.mirroredRuns(y, cx, 0, isqrt(rest));
-    }
-    return runs.painted();
 }
 
 }  // namespace kv::reference

@@ -1,8 +1,10 @@
 #pragma once
-// The rasteriser as it was first written: every span settled by testing pixel centres against the
-// figure's definition, each run clipped and unioned on its own. Slow and plain on purpose, it is
-// the reference the fast spans in platform/Raster.cpp must match pixel for pixel and rectangle for
-// rectangle.
+// The test's reference rasteriser: the segment and box outline as they were first written, every
+// span settled by testing pixel centres against the figure's definition, each run clipped and
+// unioned on its own. Slow and plain on purpose, they are what the fast spans of those figures in
+// platform/raster/Raster.cpp must match pixel for pixel and rectangle for rectangle. Only the
+// figures whose fast code departs from that plain form are kept here; the dot, the filled box and
+// the circles are still written in it, and RasterTest holds them to their definitions.
 #include <QImage>
 #include <QPoint>
 #include <QRect>
@@ -10,11 +12,7 @@
 
 namespace kv::reference {
 
-QRect fillBox(QImage& image, QPoint a, QPoint b, QRgb color);
 QRect boxOutline(QImage& image, QPoint a, QPoint b, int width, QRgb color);
-QRect dot(QImage& image, QPoint centre, int diameter, QRgb color);
 QRect segment(QImage& image, QPoint a, QPoint b, int width, QRgb color);
-QRect circleOutline(QImage& image, QPoint centre, int radius, int width, QRgb color);
-QRect circleFill(QImage& image, QPoint centre, int radius, QRgb color);
 
 }  // namespace kv::reference
