@@ -1,6 +1,7 @@
 #include "filters/Turns.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "app/CommandFrame.h"
 #include "filters/SamplePicture.h"
@@ -13,6 +14,31 @@ enum class Turn { Left, Right };
 
 // Pixels a block is across: the source rows a block reads stay in the cache while it is written.
 constexpr int Block = 16;
+
+// The first `columns` pixels of the first `rows` target rows, pixel (x, y) read at
+// origin + y * columnStep + x * rowStep: a source column walked along, block by block. Four pixels
+// read are written with one store: a store a pixel, each just beside the strided reads, made the
+// pass four times slower.
+void copyColumnsToRows(const uchar* origin, qsizetype columnStep, qsizetype rowStep, uchar* target,
+                       qsizetype targetStride, int rows, int columns) {
+    for (int y0 = 0; y0 < rows; y0 += Block) {
+        const int y1 = std::min(y0 + Block, rows);
+        for (int x0 = 0; x0 < columns; x0 += Block) {
+            const int x1 = std::min(x0 + Block, columns);
+            for (int y = y0; y < y1; ++y) {
+                auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
+                const uchar* column = origin + y * columnStep;
+                auto at = [column, rowStep](int x) { return *reinterpret_cast<const QRgb*>(column + x * rowStep); };
+                int x = x0;
+                for (; x + 4 <= x1; x += 4) {
+                    const QRgb four[4] = {at(x), at(x + 1), at(x + 2), at(x + 3)};
+                    std::memcpy(row + x, four, sizeof four);
+                }
+                for (; x < x1; ++x) row[x] = at(x);
+            }
+        }
+    }
+}
 
 // An exact quarter turn, pixel for pixel. The tile keeps its size, so on a tile that is not square a
 // pixel whose source lies outside the picture keeps the colour it had: only the first `source
@@ -28,26 +54,14 @@ void quarterTurn(FigureContext& context, Turn turn) {
     const QImage in = master.image();
     const int w = in.width(), h = in.height();
     const uchar* source = in.constBits();
-    uchar* target = out.bits();
-    const qsizetype sourceStride = in.bytesPerLine(), targetStride = out.bytesPerLine();
+    const qsizetype stride = in.bytesPerLine();
     const int rows = std::min(out.height(), w), columns = std::min(out.width(), h);
     // Left: (x, y) shows source (w - 1 - y, x); right: source (y, h - 1 - x).
-    for (int y0 = 0; y0 < rows; y0 += Block) {
-        for (int x0 = 0; x0 < columns; x0 += Block) {
-            const int y1 = std::min(y0 + Block, rows), x1 = std::min(x0 + Block, columns);
-            for (int y = y0; y < y1; ++y) {
-                auto* row = reinterpret_cast<QRgb*>(target + y * targetStride);
-                if (turn == Turn::Left) {
-                    const uchar* column = source + std::size_t(w - 1 - y) * 4;
-                    for (int x = x0; x < x1; ++x) row[x] = *reinterpret_cast<const QRgb*>(column + x * sourceStride);
-                } else {
-                    const uchar* column = source + std::size_t(y) * 4;
-                    for (int x = x0; x < x1; ++x)
-                        row[x] = *reinterpret_cast<const QRgb*>(column + (h - 1 - x) * sourceStride);
-                }
-            }
-        }
-    }
+    if (turn == Turn::Left)
+        copyColumnsToRows(source + qsizetype(w - 1) * 4, -4, stride, out.bits(), out.bytesPerLine(), rows, columns);
+    else
+        copyColumnsToRows(source + qsizetype(h - 1) * stride, 4, -stride, out.bits(), out.bytesPerLine(), rows,
+                          columns);
     scratch.touched(out.rect());
     scratch.setScaleMode(ScaleMode::Twips);
 }
