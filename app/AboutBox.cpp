@@ -1,7 +1,6 @@
 #include "app/AboutBox.h"
 
 #include "app/Artwork.h"
-#include "program/Program.h"
 
 namespace kv {
 
@@ -31,6 +30,6 @@ AboutBox::AboutBox() : Form({QStringLiteral("About..."), 4320, 4080, BorderStyle
     okButton->Click = [this] { okClick(); };
 }
 
-void AboutBox::okClick() { program().aboutBox.unload(); }
+void AboutBox::okClick() { unloadMe(); }
 
 }  // namespace kv

@@ -1,9 +1,6 @@
 #include "app/CaptureWindow.h"
 
 #include "app/DrawWindow.h"
-#include "app/MainWindow.h"
-#include "program/Program.h"
-#include "app/UndoHistory.h"
 #include "platform/runtime/Guard.h"
 #include "platform/widgets/Screen.h"
 
@@ -14,7 +11,8 @@ constexpr Color FrameColor = 64;  // RGB(64, 0, 0)
 constexpr int FrameWidth = 3;
 }  // namespace
 
-CaptureWindow::CaptureWindow() : Form({QString(), 4800, 3600, BorderStyle::None, true}) {
+CaptureWindow::CaptureWindow(const TileSite& tile, const std::function<QImage()>& screenGrab, AnyFormSlot& mainWindow)
+    : Form({QString(), 4800, 3600, BorderStyle::None, true}), tile_(tile), screenGrab_(screenGrab), mainWindow_(mainWindow) {
     // Over the whole screen, panels included, so that each photograph pixel lies over its own.
     coverScreen();
 
@@ -32,12 +30,11 @@ CaptureWindow::CaptureWindow() : Form({QString(), 4800, 3600, BorderStyle::None,
 }
 
 void CaptureWindow::Form_Load() {
-    Program& p = program();
-    photograph.setPicture(p.screenGrab());
+    photograph.setPicture(screenGrab_());
     photograph.setWidth(Screen::Width());
     photograph.setHeight(Screen::Height());
-    frame->geometry.setWidth(p.MasterTile().width());
-    frame->geometry.setHeight(p.MasterTile().height());
+    frame->geometry.setWidth(tile_.masterTile().width());
+    frame->geometry.setHeight(tile_.masterTile().height());
 }
 
 void CaptureWindow::photographMouseMove(int, int, double X, double Y) {
@@ -46,32 +43,18 @@ void CaptureWindow::photographMouseMove(int, int, double X, double Y) {
 }
 
 void CaptureWindow::photographMouseDown(int, int, double, double) {
-    Program& p = program();
     const double W = frame->geometry.width();
     const double H = frame->geometry.height();
     const double L = frame->geometry.left();
     const double T = frame->geometry.top();
     // The capture is undoable like every other change; a snapshot that fails does not stop it.
     ResumeNext step;
-    step([&] { p.history().SaveUndoSnapshot(); });
+    step([&] { tile_.saveUndoSnapshot(); });
     // Where the frame runs past the photograph, the tile keeps its own pixels.
-    p.MasterTile().paintPictureIn(ScaleMode::Twips, photograph.picture(), 0, 0, W, H, L, T, W, H);
-    PropagateTile(p.drawWindow(), 0);
-    p.mainWindow().showMaximized();
-    p.captureWindow.unload();
-}
-
-void CaptureTrayIconClick() {
-    Program& p = program();
-    CaptureWindow& capture = p.captureWindow();
-    const bool photographed = capture.hasPhotograph();
-    if (photographed) {
-        capture.showIn(nullptr);
-    } else {
-        p.captureWindow.unload();
-    }
-    p.mainWindow().trayIcon->setTrayIconVisible(false);
-    if (!photographed) p.mainWindow().showMaximized();
+    tile_.masterTile().paintPictureIn(ScaleMode::Twips, photograph.picture(), 0, 0, W, H, L, T, W, H);
+    PropagateTile(tile_.drawWindow(), 0);
+    mainWindow_.form().showMaximized();
+    unloadMe();
 }
 
 }  // namespace kv

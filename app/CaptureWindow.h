@@ -2,6 +2,7 @@
 // The capture window: a photograph of the whole screen laid over the screen, with a frame of the
 // master tile's size that follows the pointer. A press of any mouse button pastes the framed part
 // into the tile; there is no cancel key.
+#include "app/TileSite.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Overlays.h"
 #include "platform/raster/PictureBox.h"
@@ -12,7 +13,8 @@ namespace kv {
 class CaptureWindow : public Form {
     Q_OBJECT
 public:
-    CaptureWindow();
+    // `screenGrab` photographs the screen; the main window comes back maximised after the paste.
+    CaptureWindow(const TileSite& tile, const std::function<QImage()>& screenGrab, AnyFormSlot& mainWindow);
     // Takes the photograph and gives the frame the master tile's size.
     void Form_Load() override;
     void photographMouseMove(int Button, int Shift, double X, double Y);
@@ -24,10 +26,11 @@ public:
     PictureBox photograph;
     PictureBoxView* photographView;
     ShapeControl* frame;
-};
 
-// The armed tray icon was clicked: photograph the screen and open the capture window over it. When
-// the screen refuses the photograph, the capture ends at once and the main window comes back.
-void CaptureTrayIconClick();
+private:
+    TileSite tile_;
+    const std::function<QImage()>& screenGrab_;
+    AnyFormSlot& mainWindow_;
+};
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/Artwork.h"
-#include "program/Program.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/RuntimeError.h"
 
@@ -16,7 +15,8 @@ const std::array<std::array<double, 2>, 9> DesignPlace{{
 constexpr double DesignTileSize = 1837;
 }  // namespace
 
-DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}) {
+DrawWindow::DrawWindow(TileInput& input)
+    : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle::FixedDialog, false}), input_(input) {
     const QCursor pointer = tileCursor();
     for (int i = 0; i < 9; ++i) {
         PictureBox& tile = tiles[i];
@@ -32,7 +32,7 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
         tileView[i]->MouseDown = [this, index](int b, int s, double x, double y) { tileMouseDown(index, b, s, x, y); };
         tileView[i]->MouseMove = [this, index](int b, int s, double x, double y) { tileMouseMove(index, b, s, x, y); };
         tileView[i]->KeyDown = [this, index](int key, int s) { tileKeyDown(index, key, s); };
-        tile.onChange = [index] { program().tileInput().pictureChanged(index); };
+        tile.onChange = [this, index] { input_.pictureChanged(index); };
     }
     // The master tile comes first in the tab order, so it has the focus when the window is active.
     for (int i = 1; i < 9; ++i) setTabOrder(tileView[i - 1], tileView[i]);
@@ -58,10 +58,10 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
     textLabel->setVisible(false);
     textLabel->MouseMove = [this](int b, int s, double x, double y) {
         const PictureBox& masterTile = tiles[0];
-        program().tileInput().labelMouseMove(b, s, masterTile.scaleX(x, ScaleMode::Twips, masterTile.scaleMode()),
-                                             masterTile.scaleY(y, ScaleMode::Twips, masterTile.scaleMode()));
+        input_.labelMouseMove(b, s, masterTile.scaleX(x, ScaleMode::Twips, masterTile.scaleMode()),
+                              masterTile.scaleY(y, ScaleMode::Twips, masterTile.scaleMode()));
     };
-    textLabel->Click = [] { program().tileInput().labelClick(); };
+    textLabel->Click = [this] { input_.labelClick(); };
     pointerMarker = shape(1320, 720, 375, 375, true);
     rectangleBand = shape(0, 0, 375, 375, false);
     spareOutline = shape(0, 0, 375, 375, false);
@@ -71,20 +71,20 @@ DrawWindow::DrawWindow() : Form({QStringLiteral("Draw"), 5475, 5445, BorderStyle
 
     // It ticks only while an outline is shown, so an untouched program stays idle.
     blinkTimer = new Timer(this, 100, false);
-    blinkTimer->Tick = [] { program().tileInput().blinkTick(); };
+    blinkTimer->Tick = [this] { input_.blinkTick(); };
     relayout();
 }
 
 void DrawWindow::tileMouseDown(std::int16_t Index, int Button, int Shift, double X, double Y) {
-    program().tileInput().mouseDown(Index, Button, Shift, X, Y);
+    input_.mouseDown(Index, Button, Shift, X, Y);
 }
 
 void DrawWindow::tileMouseMove(std::int16_t Index, int Button, int Shift, double X, double Y) {
-    program().tileInput().mouseMove(Index, Button, Shift, X, Y);
+    input_.mouseMove(Index, Button, Shift, X, Y);
 }
 
 void DrawWindow::tileKeyDown(std::int16_t Index, int KeyCode, int Shift) {
-    program().tileInput().keyDown(Index, KeyCode, Shift);
+    input_.keyDown(Index, KeyCode, Shift);
 }
 
 QPoint DrawWindow::tilePixelPosition(int index) const {
@@ -110,11 +110,6 @@ QSize DrawWindow::clientPixelsFor(double outerWidth, double outerHeight) const {
     }
     return {std::abs(framed.width() - right) <= 2 ? right : framed.width(),
             std::abs(framed.height() - bottom) <= 2 ? bottom : framed.height()};
-}
-
-void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step) {
-    SharedChange shared(window.tiles[0]);
-    for (int k = 1; k < 9; ++k) step([&] { window.tiles[k].setPicture(window.tiles[0].image(), shared); });
 }
 
 void PropagateTile(DrawWindow& window, std::int16_t index) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 
+#include "app/TileInput.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 #include "platform/widgets/Overlays.h"
@@ -17,7 +18,8 @@ class ResumeNext;
 class DrawWindow : public Form {
     Q_OBJECT
 public:
-    DrawWindow();
+    // The tiles' events, the label's and the blink timer's go to `input`.
+    explicit DrawWindow(TileInput& input);
 
     // Row and column of each tile in the grid: tiles 1, 2, 3 / 4, 0, 5 / 6, 7, 8.
     static constexpr std::array<int, 9> TileRow{1, 0, 0, 0, 1, 1, 2, 2, 2};
@@ -44,10 +46,17 @@ protected:
 
 private:
     QPoint tilePixelPosition(int index) const;
+
+    TileInput& input_;
 };
 
-// Tiles 1 to 8 show the master tile's image, each copy a step that may fail on its own.
-void CopyMasterIntoTiles(DrawWindow& window, ResumeNext& step);
+// Tiles 1 to 8 show the master tile's image, each copy a statement run by `run`: a resume-next step
+// that may fail on its own, or a plain call where an error ends the handler.
+template <class Run>
+void CopyMasterIntoTiles(DrawWindow& window, Run&& run) {
+    SharedChange shared(window.tiles[0]);
+    for (int k = 1; k < 9; ++k) run([&] { window.tiles[k].setPicture(window.tiles[0].image(), shared); });
+}
 
 // Makes every tile of the window other than `index` show the image of tile `index`.
 void PropagateTile(DrawWindow& window, std::int16_t index);

@@ -5,17 +5,17 @@
 
 #include "app/Artwork.h"
 #include "app/CaptureWindow.h"
-#include "program/Program.h"
 #include "platform/runtime/Guard.h"
 #include "platform/widgets/Screen.h"
 #include "app/ToolbarKeys.h"
 
 namespace kv {
 
-MainWindow::MainWindow()
+MainWindow::MainWindow(const MainWindowSite& site)
     : Form({QStringLiteral("Kelvora"), 6585, 6240, BorderStyle::Sizable, true}),
-      openDialog(program().dialogs),
-      saveDialog(program().dialogs) {
+      openDialog(site.dialogs),
+      saveDialog(site.dialogs),
+      site_(site) {
     setWindowIcon(appIcon());
     // The two file dialogs keep these settings for the whole run; a cancel is reported as an error.
     openDialog.Filter = QStringLiteral("Picture Files(*.bmp,*.gif,*.jpg)|*.jpg; *.gif; *.bmp;");
@@ -34,7 +34,7 @@ MainWindow::MainWindow()
     area->setBackground(palette().brush(QPalette::Dark));
     layout->addWidget(area, 1);
     trayIcon = new TrayIcon(this, appIcon(), QStringLiteral("Capturescreen"));
-    trayIcon->Click = [] { CaptureTrayIconClick(); };
+    trayIcon->Click = [this] { trayIconClick(); };
     buildToolbar();
 }
 
@@ -88,6 +88,18 @@ void MainWindow::showHistory(bool canUndo, bool canRedo) {
 void MainWindow::showIn(QMdiArea*) {
     showMaximized();
     raise();
+}
+
+void MainWindow::trayIconClick() {
+    CaptureWindow& capture = site_.captureWindow();
+    const bool photographed = capture.hasPhotograph();
+    if (photographed) {
+        capture.showIn(nullptr);
+    } else {
+        site_.captureWindow.unload();
+    }
+    trayIcon->setTrayIconVisible(false);
+    if (!photographed) showMaximized();
 }
 
 void MainWindow::closeEvent(QCloseEvent* e) {

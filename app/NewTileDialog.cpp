@@ -2,14 +2,13 @@
 
 #include "app/Artwork.h"
 #include "app/DrawWindow.h"
-#include "program/Program.h"
-#include "app/UndoHistory.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 
 namespace kv {
 
-NewTileDialog::NewTileDialog() : Form({QStringLiteral("New"), 2790, 1065, BorderStyle::FixedDialog, true}) {
+NewTileDialog::NewTileDialog(const TileSite& tile)
+    : Form({QStringLiteral("New"), 2790, 1065, BorderStyle::FixedDialog, true}), tile_(tile) {
     setWindowIcon(appIcon());
     okButton = makeControl<CommandButton>(this, 1680, 120, 975, 375);
     okButton->setCaption(QStringLiteral("Ok"));
@@ -45,7 +44,6 @@ void NewTileDialog::Form_Load() {
 }
 
 void NewTileDialog::okClick() {
-    Program& p = program();
     ResumeNext step;
     // A text that is no number fails the strict conversion, and the failed condition ends the handler.
     auto refused = [&](TextBox* box) {
@@ -54,10 +52,10 @@ void NewTileDialog::okClick() {
     if (refused(widthBox)) return;
     if (refused(heightBox)) return;
     // The sizes are sure now: Undo brings back the picture this replaces, at the new size.
-    step([&] { p.history().SaveUndoSnapshot(); });
+    step([&] { tile_.saveUndoSnapshot(); });
     const float w = static_cast<float>(Val(widthBox->text()));
     const float h = static_cast<float>(Val(heightBox->text()));
-    kv::DrawWindow& draw = p.drawWindow();
+    kv::DrawWindow& draw = tile_.drawWindow();
     step([&] { draw.setScaleMode(1); });
     for (auto& tile : draw.tiles) step([&] { tile.cls(); });
     for (int i = 0; i < 9; ++i) step([&] { draw.tiles[i].setLeft(kv::DrawWindow::TileColumn[i] * w); });
@@ -67,9 +65,9 @@ void NewTileDialog::okClick() {
     step([&] { PropagateTile(draw, 0); });
     step([&] { draw.setHeight(3 * h + 380); });
     step([&] { draw.setWidth(3 * w + 120); });
-    step([&] { p.newTileDialog.unload(); });
+    step([&] { unloadMe(); });
 }
 
-void NewTileDialog::cancelClick() { program().newTileDialog.unload(); }
+void NewTileDialog::cancelClick() { unloadMe(); }
 
 }  // namespace kv

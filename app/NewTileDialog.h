@@ -1,5 +1,6 @@
 #pragma once
 // The "New" dialog: a new tile size in twips, 50 to 3000 each way.
+#include "app/TileSite.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/Form.h"
 
@@ -8,7 +9,7 @@ namespace kv {
 class NewTileDialog : public Form {
     Q_OBJECT
 public:
-    NewTileDialog();
+    explicit NewTileDialog(const TileSite& tile);
     void Form_Load() override;
     void okClick();
     void cancelClick();
@@ -20,6 +21,9 @@ public:
     ComboBox* unitBox;
     CommandButton* okButton;
     CommandButton* cancelButton;
+
+private:
+    TileSite tile_;
 };
 
 }  // namespace kv

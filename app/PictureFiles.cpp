@@ -2,33 +2,20 @@
 
 #include <QFileInfo>
 
-#include "app/DrawWindow.h"
-#include "app/MainWindow.h"
-#include "program/Program.h"
-#include "app/UndoHistory.h"
+#include "app/PrivateFolder.h"
 #include "platform/files/PictureFile.h"
 #include "platform/runtime/Guard.h"
 #include "platform/files/ImgDll.h"
 #include "platform/raster/PictureBox.h"
 #include "platform/files/PictureReader.h"
+#include "platform/widgets/CommonDialog.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace kv {
 
 namespace {
 
 const QString kTitle = QStringLiteral("Kelvora");
-
-void tell(const QString& text) { program().dialogs.msgBox(text, MsgOkOnly, kTitle); }
-
-// A picture becomes the tile only after the snapshot of the tile it replaces; a snapshot that
-// fails does not stop the change.
-void replaceTile(const QImage& picture) {
-    Program& p = program();
-    ResumeNext step;
-    step([&] { p.history().SaveUndoSnapshot(); });
-    p.MasterTile().setPicture(picture);
-    PropagateTile(p.drawWindow(), 0);
-}
 
 enum class SaveFormat { Jpeg, Bmp };
 
@@ -41,7 +28,23 @@ SaveFormat formatFor(const QString& name, int filterIndex) {
     return filterIndex == 2 ? SaveFormat::Bmp : SaveFormat::Jpeg;
 }
 
-void saveBmp(const QImage& tile, const QString& name) {
+}  // namespace
+
+PictureFiles::PictureFiles(Dialogs& dialogs, ImageLibrary& imageLibrary, PrivateFolder& folder, const TileSite& tile)
+    : dialogs_(dialogs), imageLibrary_(imageLibrary), folder_(folder), tile_(tile) {}
+
+void PictureFiles::tell(const QString& text) { dialogs_.msgBox(text, MsgOkOnly, kTitle); }
+
+// A picture becomes the tile only after the snapshot of the tile it replaces; a snapshot that
+// fails does not stop the change.
+void PictureFiles::replaceTile(const QImage& picture) {
+    ResumeNext step;
+    step([&] { tile_.saveUndoSnapshot(); });
+    tile_.masterTile().setPicture(picture);
+    PropagateTile(tile_.drawWindow(), 0);
+}
+
+void PictureFiles::saveBmp(const QImage& tile, const QString& name) {
     try {
         SavePicture(tile, name);
     } catch (const RuntimeError&) {
@@ -51,17 +54,17 @@ void saveBmp(const QImage& tile, const QString& name) {
 
 // The tile goes through a staged BMP that the image library reads back and encodes at quality 75.
 // Only the user's file needs a sync; the staged one is the run's own.
-void saveJpeg(const QImage& tile, const QString& name) {
+void PictureFiles::saveJpeg(const QImage& tile, const QString& name) {
     try {
-        SaveScratchPicture(tile, JpegStagingFile());
+        SaveScratchPicture(tile, jpegStagingFile());
     } catch (const RuntimeError&) {
         tell(QStringLiteral("Error: cannot write ") + name);
         return;
     }
-    ImageLibrary& library = program().imageLibrary;
+    ImageLibrary& library = imageLibrary_;
     auto lastError = [&] { return QString::number(library.ImgDLLGetLastError()); };
     std::int32_t width = 0, height = 0;
-    const GlobalHandle handle = library.ImgDLLReadRGBFromBMP(JpegStagingFile().toStdString(), width, height);
+    const GlobalHandle handle = library.ImgDLLReadRGBFromBMP(jpegStagingFile().toStdString(), width, height);
     if (handle == 0) {
         tell(QStringLiteral("Error: ") + lastError());
         return;
@@ -78,14 +81,11 @@ void saveJpeg(const QImage& tile, const QString& name) {
     library.GlobalFree(handle);
 }
 
-}  // namespace
+QString PictureFiles::jpegStagingFile() { return folder_.ready() + QStringLiteral("/temp.bmp"); }
 
-QString JpegStagingFile() { return program().snapshotFolder() + QStringLiteral("/temp.bmp"); }
+QString PictureFiles::clipboardStagingFile() { return folder_.ready() + QStringLiteral("/clip.bmp"); }
 
-QString ClipboardStagingFile() { return program().snapshotFolder() + QStringLiteral("/clip.bmp"); }
-
-void OpenPictureFile() {
-    CommonDialog& dialog = program().mainWindow().openDialog;
+void PictureFiles::open(CommonDialog& dialog) {
     dialog.ShowOpen();
     QImage picture;
     try {
@@ -97,32 +97,30 @@ void OpenPictureFile() {
     replaceTile(picture);
 }
 
-void SavePictureFile() {
-    CommonDialog& dialog = program().mainWindow().saveDialog;
+void PictureFiles::save(CommonDialog& dialog) {
     dialog.ShowSave();
-    const QImage tile = program().MasterTile().image();
+    const QImage tile = tile_.masterTile().image();
     if (formatFor(dialog.FileName, dialog.FilterIndex) == SaveFormat::Bmp)
         saveBmp(tile, dialog.FileName);
     else
         saveJpeg(tile, dialog.FileName);
 }
 
-void CopyImage() {
-    Program& p = program();
-    p.dialogs.clearClipboard();
+void PictureFiles::copyImage() {
+    dialogs_.clearClipboard();
     // A failed write leaves the clipboard cleared rather than holding an earlier copy.
     try {
-        SaveScratchPicture(p.MasterTile().image(), ClipboardStagingFile());
-        p.dialogs.setClipboardImage(LoadPicture(ClipboardStagingFile()));
+        SaveScratchPicture(tile_.masterTile().image(), clipboardStagingFile());
+        dialogs_.setClipboardImage(LoadPicture(clipboardStagingFile()));
     } catch (const RuntimeError&) {
-        if (p.copyFailures.firstOfRun()) tell(QStringLiteral("Error: cannot write ") + ClipboardStagingFile());
+        if (copyFailures_.firstOfRun()) tell(QStringLiteral("Error: cannot write ") + clipboardStagingFile());
         return;
     }
-    p.copyFailures.succeeded();
+    copyFailures_.succeeded();
 }
 
-void PasteImage() {
-    const QImage picture = program().dialogs.clipboardImage();
+void PictureFiles::pasteImage() {
+    const QImage picture = dialogs_.clipboardImage();
     if (picture.isNull() || !fitsAllocationLimit(picture.width(), picture.height())) return;
     replaceTile(picture);
 }

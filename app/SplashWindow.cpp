@@ -3,14 +3,13 @@
 #include <QPainter>
 
 #include "app/Artwork.h"
-#include "app/MainWindow.h"
-#include "program/Program.h"
 #include "platform/widgets/Screen.h"
 #include "platform/widgets/WinApi.h"
 
 namespace kv {
 
-SplashWindow::SplashWindow() : Form({QString(), 6000, 4470, BorderStyle::None, false}) {
+SplashWindow::SplashWindow(AnyFormSlot& mainWindow)
+    : Form({QString(), 6000, 4470, BorderStyle::None, false}), mainWindow_(mainWindow) {
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     closeTimer = new Timer(this, 2000);
     closeTimer->Tick = [this] { closeTimerTick(); };
@@ -20,12 +19,12 @@ void SplashWindow::Form_Load() {
     const int left = static_cast<int>(roundHalfEven((Screen::Width() / 2 - Width() / 2) / Screen::TwipsPerPixelX));
     const int top = static_cast<int>(roundHalfEven((Screen::Height() / 2 - Height() / 2) / Screen::TwipsPerPixelY));
     SetWindowPos(this, HWND_TOPMOST, left, top, 395, 300, 0);
-    program().mainWindow.show(nullptr);
+    mainWindow_.show(nullptr);
 }
 
 void SplashWindow::Form_Click() {
-    program().mainWindow().setVisible(true);
-    program().splashWindow.unload();
+    mainWindow_.form().setVisible(true);
+    unloadMe();
 }
 
 void SplashWindow::closeTimerTick() { Form_Click(); }

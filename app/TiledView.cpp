@@ -1,11 +1,10 @@
 #include "app/TiledView.h"
 
-#include "program/Program.h"
 #include "platform/raster/PictureBox.h"
 
 namespace kv {
 
-TiledView::TiledView() : Form({QString(), 4680, 3195, BorderStyle::None, true}) {
+TiledView::TiledView(const TileSite& tile) : Form({QString(), 4680, 3195, BorderStyle::None, true}), tile_(tile) {
     coverScreen();
 
     pictures[0] = makeControl<ImageBox>(this, 600, 480, 1095, 975);
@@ -15,7 +14,7 @@ TiledView::TiledView() : Form({QString(), 4680, 3195, BorderStyle::None, true}) 
 void TiledView::Form_Load() {
     ImageBox& original = *pictures[0];
     // An image control takes the size of its picture, so the copies meet edge to edge in pixels.
-    const QImage tile = program().MasterTile().image();
+    const QImage tile = tile_.masterTile().image();
     original.setPicture(tile);
     original.geometry.place(-tile.width() * double(TwipsPerPixel), -tile.height() * double(TwipsPerPixel),
                             tile.width() * double(TwipsPerPixel), tile.height() * double(TwipsPerPixel));
@@ -31,6 +30,6 @@ void TiledView::Form_Load() {
     }
 }
 
-void TiledView::pictureClick() { program().tiledView.unload(); }
+void TiledView::pictureClick() { unloadMe(); }
 
 }  // namespace kv

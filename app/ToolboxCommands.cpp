@@ -26,12 +26,4 @@ void ToolboxCommands::click(int button) const {
     if (const ToolboxCommand* command = find(button)) command->click(site_);
 }
 
-void ToolboxCommands::addControls(ToolboxControlsHook hook) { controlsHooks_.push_back(std::move(hook)); }
-
-ToolboxControlsList ToolboxCommands::buildControls(QWidget& toolbox) const {
-    ToolboxControlsList built;
-    for (const ToolboxControlsHook& hook : controlsHooks_) built.push_back(hook(toolbox, site_));
-    return built;
-}
-
 }  // namespace kv

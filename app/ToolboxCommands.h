@@ -7,8 +7,6 @@
 #include <functional>
 #include <map>
 
-#include "app/ToolboxControls.h"
-
 namespace kv {
 
 class CommandSite;
@@ -33,15 +31,9 @@ public:
     // Runs button `button`'s command on the site; a number without one does nothing.
     void click(int button) const;
 
-    // A subsystem's own controls on the Toolbox, built by `hook` whenever the window is built, in
-    // the order of registration, below the command buttons.
-    void addControls(ToolboxControlsHook hook);
-    ToolboxControlsList buildControls(QWidget& toolbox) const;
-
 private:
     CommandSite& site_;
     std::map<int, ToolboxCommand> commands_;
-    std::vector<ToolboxControlsHook> controlsHooks_;
 };
 
 }  // namespace kv

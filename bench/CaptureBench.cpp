@@ -26,7 +26,7 @@ void CaptureWindowOpens(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        kv::CaptureTrayIconClick();
+        p.mainWindow().trayIconClick();
         p.captureWindow().repaint();
         state.PauseTiming();
         unloadNow(p.captureWindow);
@@ -43,7 +43,7 @@ void CapturePastesIntoTheLargestTile(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         p.history().UndoIndex = 0;  // every paste rewrites the same snapshot, so the folder stays small
-        kv::CaptureTrayIconClick();
+        p.mainWindow().trayIconClick();
         kv::CaptureWindow& w = p.captureWindow();
         w.photographMouseMove(0, 0, 1500, 1500);
         state.ResumeTiming();

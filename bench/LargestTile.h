@@ -32,8 +32,8 @@ struct LargestTile {
     LargestTile() {
         program->start();
         test::newTile(*program, 3000, 3000);
-        program->toolboxWindow().firstSwatch.setBackColor(rgb(20, 40, 160));
-        program->toolboxWindow().secondSwatch.setBackColor(rgb(250, 220, 90));
+        program->toolColors().firstSwatch.setBackColor(rgb(20, 40, 160));
+        program->toolColors().secondSwatch.setBackColor(rgb(250, 220, 90));
         test::paintTile(*program, markedPicture());
     }
     // What a click gives its figure, for timing the figure alone: no snapshot, no closing copy.

@@ -1,6 +1,5 @@
 #include "merge/MergeControls.h"
 
-#include "app/ToolboxCommands.h"
 #include "merge/MergePicture.h"
 
 namespace kv {
@@ -18,8 +17,8 @@ MergeControls::MergeControls(QWidget& toolbox) {
     mergeHolder->setVisible(false);
 }
 
-void registerMergeControls(ToolboxCommands& commands) {
-    commands.addControls([](QWidget& toolbox, CommandSite&) { return std::make_unique<MergeControls>(toolbox); });
+void registerMergeControls(std::vector<ToolboxWindow::Builder>& builders) {
+    builders.push_back([](ToolboxWindow& toolbox) { toolbox.keep(std::make_unique<MergeControls>(toolbox)); });
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ToolboxControls.h"
+#include "app/ToolboxWindow.h"
 #include "platform/raster/PictureBox.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/PictureBoxView.h"
@@ -20,9 +21,7 @@ public:
     ImageBox* mergeHolder;
 };
 
-class ToolboxCommands;
-
 // Builds the merge box on every Toolbox window.
-void registerMergeControls(ToolboxCommands& commands);
+void registerMergeControls(std::vector<ToolboxWindow::Builder>& builders);
 
 }  // namespace kv

@@ -1,7 +1,6 @@
 #include "patterneditor/PatternControls.h"
 
 #include "app/CommandSite.h"
-#include "app/ToolboxCommands.h"
 #include "patterneditor/PatternEditor.h"
 #include "patterneditor/PatternPictures.h"
 
@@ -39,9 +38,10 @@ void PatternControls::load() {
     for (int k = 0; k < PatternSize; ++k) setCell(editor_.PatternCells, cells, k, transparentCell());
 }
 
-void registerPatternEditorControls(ToolboxCommands& commands, PatternEditor& editor) {
-    commands.addControls([&editor](QWidget& toolbox, CommandSite& site) {
-        return std::make_unique<PatternControls>(toolbox, site, editor);
+void registerPatternEditorControls(std::vector<ToolboxWindow::Builder>& builders, CommandSite& site,
+                                   PatternEditor& editor) {
+    builders.push_back([&site, &editor](ToolboxWindow& toolbox) {
+        toolbox.keep(std::make_unique<PatternControls>(toolbox, site, editor));
     });
 }
 

@@ -4,14 +4,15 @@
 #include <array>
 
 #include "app/ToolboxControls.h"
+#include "app/ToolboxWindow.h"
 #include "patterneditor/PatternModel.h"
 #include "platform/widgets/Controls.h"
 #include "platform/widgets/PictureBoxView.h"
 
 namespace kv {
 
+class CommandSite;
 struct PatternEditor;
-class ToolboxCommands;
 
 class PatternControls : public ToolboxControls {
 public:
@@ -28,7 +29,9 @@ private:
     PatternEditor& editor_;
 };
 
-// Builds the editor's cells and mode boxes on every Toolbox window, acting on `editor`.
-void registerPatternEditorControls(ToolboxCommands& commands, PatternEditor& editor);
+// Builds the editor's cells and mode boxes on every Toolbox window, acting on `editor`; a click on
+// a cell reaches the Toolbox's parts through `site`.
+void registerPatternEditorControls(std::vector<ToolboxWindow::Builder>& builders, CommandSite& site,
+                                   PatternEditor& editor);
 
 }  // namespace kv

@@ -8,4 +8,7 @@ namespace kv {
 
 std::unique_ptr<Program> makeProgram(Dialogs& dialogs);
 
+// Has the Toolbox build the tools' own controls on itself: their buttons, the palette and the swatches.
+void registerToolControls(Program& program);
+
 }  // namespace kv

@@ -11,8 +11,9 @@
 #include "app/TiledView.h"
 #include "tools/OptionsWindow.h"
 #include "tools/TextEditWindow.h"
+#include "tools/ToolButtons.h"
+#include "tools/ToolColors.h"
 #include "tools/ToolTable.h"
-#include "app/ToolboxWindow.h"
 #include "tools/ZoomWindow.h"
 
 namespace kv {
@@ -26,6 +27,23 @@ Program& program() { return *current; }
 Program::Program(Dialogs& d)
     : dialogs(d),
       EndProgram([] { QApplication::exit(0); }),
+      mainWindow([this] {
+          return new MainWindow({dialogs, *this, *this, tile(), history_, pictureFiles, toolboxWindow, textEditWindow,
+                                 optionsWindow, zoomWindow, newTileDialog, aboutBox, tiledView, captureWindow,
+                                 [this] { applyToolDefaults(); }, [this] { EndProgram(); }});
+      }),
+      drawWindow([this] { return new DrawWindow(tileInput()); }),
+      toolboxWindow([this] { return new ToolboxWindow(toolboxCommands, toolboxBuilders); }),
+      newTileDialog([this] { return new NewTileDialog(tile()); }),
+      zoomWindow([this] { return new ZoomWindow(toolEnvironment); }),
+      aboutBox([] { return new AboutBox(); }),
+      splashWindow([this] { return new SplashWindow(mainWindow); }),
+      optionsWindow([this] { return new OptionsWindow(*this, random); }),
+      textEditWindow([this] { return new TextEditWindow(toolEnvironment); }),
+      captureWindow([this] { return new CaptureWindow(tile(), screenGrab, mainWindow); }),
+      tiledView([this] { return new TiledView(tile()); }),
+      toolEnvironment{*this, *this, random, tile(), toolboxWindow, optionsWindow, textEditWindow, zoomWindow},
+      pictureFiles(dialogs, imageLibrary, snapshots_, tile()),
       history_(snapshots_,
                {[this] { return MasterTile().image(); },
                 [this](const QImage& state) {
@@ -60,8 +78,13 @@ QMdiArea* Program::mdiArea() { return mainWindow().area; }
 
 ToolboxParts Program::toolbox() {
     ToolboxWindow& w = toolboxWindow();
-    return {w.firstSwatch, w.secondSwatch, w.subsystemControls};
+    ToolColors& colors = toolColors();
+    return {colors.firstSwatch, colors.secondSwatch, w.subsystemControls};
 }
+
+ToolColors& Program::toolColors() { return toolEnvironment.colors(); }
+
+ToolButtons& Program::toolButtons() { return *toolboxWindow().controlsOf<ToolButtons>(); }
 
 PictureBox& Program::MasterTile() { return drawWindow().tiles[0]; }
 

@@ -1,31 +1,36 @@
 #pragma once
 // The one program object: the shared state of the frame and the canvas, the windows, the random
-// generator and the dialogs, reached through program(). Tests make a fresh one per test.
+// generator and the dialogs. It hands each window, tool and command what it acts on when it is
+// built; nothing below it includes it. Tests make a fresh one per test.
 #include <functional>
 #include <memory>
+#include <vector>
 
-#include "app/FailureNotice.h"
+#include "app/CanvasState.h"
 #include "app/FrameState.h"
+#include "app/PictureFiles.h"
 #include "app/PrivateFolder.h"
-#include "app/UndoHistory.h"
-#include "tools/CanvasState.h"
-#include "tools/TileTools.h"
-#include "app/ToolboxParts.h"
+#include "app/TileSite.h"
 #include "app/ToolboxCommands.h"
-#include "program/ProgramCommandSite.h"
-#include "platform/widgets/Dialogs.h"
-#include "platform/widgets/FormSlot.h"
+#include "app/ToolboxParts.h"
+#include "app/ToolboxWindow.h"
+#include "app/UndoHistory.h"
 #include "platform/files/ImgDll.h"
 #include "platform/runtime/Random.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FormSlot.h"
 #include "platform/widgets/ScreenGrab.h"
+#include "program/ProgramCommandSite.h"
+#include "tools/TileTools.h"
+#include "tools/ToolButtons.h"
+#include "tools/ToolColors.h"
+#include "tools/ToolEnvironment.h"
 
 class QMdiArea;
 
 namespace kv {
 
 class MainWindow;
-class DrawWindow;
-class ToolboxWindow;
 class NewTileDialog;
 class ZoomWindow;
 class AboutBox;
@@ -50,10 +55,12 @@ public:
     // What the Toolbox's commands act on, handed to each click by the command table.
     ProgramCommandSite commandSite{*this};
     ToolboxCommands toolboxCommands{commandSite};
-    TileTools tileTools;
-    TileInput& tileInput() { return tileTools; }
+    // The builders of the subsystems' own controls on the Toolbox, run when it is built.
+    std::vector<ToolboxWindow::Builder> toolboxBuilders;
     // The end-of-program statement: ends the program at once, without asking again.
     std::function<void()> EndProgram;
+    // Photographs the whole screen for a capture; tests stand in a photograph of their own making.
+    std::function<QImage()> screenGrab = CaptureScreen;
 
     FormSlot<kv::MainWindow> mainWindow;
     FormSlot<kv::DrawWindow> drawWindow;
@@ -72,8 +79,12 @@ public:
     std::unique_ptr<AnyFormSlot> openPatternWindow;
     std::unique_ptr<AnyFormSlot> savePatternWindow;
 
-    // Photographs the whole screen for a capture; tests stand in a photograph of their own making.
-    std::function<QImage()> screenGrab = CaptureScreen;
+    // The document as the windows and the tools change it, and what the tools act on.
+    TileSite tile() { return {drawWindow, [this] { history_.SaveUndoSnapshot(); }}; }
+    ToolEnvironment toolEnvironment;
+    TileTools tileTools{toolEnvironment};
+    TileInput& tileInput() { return tileTools; }
+    PictureFiles pictureFiles;
 
     // Shows a child window inside the main window's document area.
     void Show(AnyFormSlot& slot) { slot.show(mdiArea()); }
@@ -81,6 +92,9 @@ public:
 
     // What the command subsystems may use of the Toolbox window; reading it loads the window.
     ToolboxParts toolbox();
+    // The tools' controls on the Toolbox; reading them loads it.
+    ToolColors& toolColors();
+    ToolButtons& toolButtons();
 
     PictureBox& MasterTile();
     PictureBox& ScratchTile();
@@ -89,8 +103,6 @@ public:
     // with another copy of the program, made again when it went away, removed when the program ends.
     QString snapshotFolder() { return snapshots_.ready(); }
     UndoHistory& history() { return history_; }
-    // Copy's failures to stage its picture, said once a run of them.
-    FailureNotice copyFailures;
 
     // Gives each tool the pen width it starts with.
     void applyToolDefaults();

@@ -1,8 +1,8 @@
 // The colour-pick tool on the tiles: it takes the colour under the pointer into a swatch.
 #include "app/DrawWindow.h"
-#include "program/Program.h"
 #include "tools/TileBranches.h"
-#include "app/ToolboxWindow.h"
+#include "tools/ToolColors.h"
+#include "tools/ToolEnvironment.h"
 #include "platform/runtime/Guard.h"
 
 namespace kv {
@@ -10,25 +10,25 @@ namespace kv {
 // A press takes the colour under the pointer into the button's swatch; the colour is read from the
 // master tile, which holds the same image as the tile pressed.
 void PickTileColorOnPress(TileEvent& e) {
-    ToolboxWindow& toolbox = program().toolboxWindow();
+    ToolColors& colors = e.env.colors();
     const PictureBox& master = e.form.tiles[0];
     if (e.Button == LeftButton) {
-        e.step([&] { toolbox.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
+        e.step([&] { colors.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
     } else if (e.Button == RightButton) {
-        e.step([&] { toolbox.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
+        e.step([&] { colors.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
     }
 }
 
 // A move shows the colour under the pointer, and with a button held keeps taking it. Off the tile
 // there is no colour, and the swatches keep theirs.
 void PickTileColorOnMove(TileEvent& e) {
-    ToolboxWindow& toolbox = program().toolboxWindow();
+    ToolColors& colors = e.env.colors();
     const PictureBox& master = e.form.tiles[0];
-    e.step([&] { toolbox.hoverSwatch.setBackColor(master.point(e.X, e.Y)); });
+    e.step([&] { colors.hoverSwatch.setBackColor(master.point(e.X, e.Y)); });
     if (e.Button == LeftButton) {
-        e.step([&] { toolbox.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
+        e.step([&] { colors.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
     } else if (e.Button == RightButton) {
-        e.step([&] { toolbox.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
+        e.step([&] { colors.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
     }
 }
 

@@ -3,9 +3,9 @@
 #include <optional>
 #include <vector>
 
-#include "program/Program.h"
 #include "tools/ToolTable.h"
 #include "platform/runtime/Numbers.h"
+#include "platform/runtime/Random.h"
 #include "platform/runtime/RuntimeError.h"
 
 namespace kv {
@@ -25,12 +25,59 @@ constexpr std::array<RowDesign, 3> RowDesigns{{
     {2760, 200, "Points:", "100"},
 }};
 
-OptionsLayout layoutOf(std::int16_t tool) {
-    const ToolRow* row = toolRow(tool);
-    return row ? row->options : OptionsLayout::None;
-}
-
 int rounded(double v) { return static_cast<int>(roundHalfEven(v)); }
+
+std::int16_t whole(double v) { return static_cast<std::int16_t>(rounded(v)); }
+
+// What a row shows and changes: its value read from the state (the slider shows it rounded, the
+// text as a number), and a slider's value or a typed number kept in the state.
+struct RowBinding {
+    double (*read)(const CanvasState& canvas, std::int16_t tool);
+    void (*keep)(CanvasState& canvas, std::int16_t tool, double value);
+};
+
+enum class Preview { Dot, Spray };
+
+// A layout's rows, top down (the others hide), the captions of its second and third rows (null
+// keeps the labels as they are) and its preview.
+struct LayoutBinding {
+    std::vector<RowBinding> rows;
+    const char* second;
+    const char* third;
+    Preview preview;
+};
+
+const RowBinding PenWidthRow{[](const CanvasState& c, std::int16_t tool) -> double { return c.DrawWidths[tool]; },
+                             [](CanvasState& c, std::int16_t tool, double v) { c.DrawWidths[tool] = whole(v); }};
+
+// By OptionsLayout: PenWidth, Spray, Polyline, None.
+const std::array<LayoutBinding, 4> Layouts{{
+    {{PenWidthRow}, "", "", Preview::Dot},
+    {{{[](const CanvasState& c, std::int16_t) { return c.SprayRadius.toDouble(); },
+       [](CanvasState& c, std::int16_t, double v) { c.SprayRadius = Variant(v); }},
+      {[](const CanvasState& c, std::int16_t) { return c.SprayDotWidth.toDouble(); },
+       [](CanvasState& c, std::int16_t, double v) { c.SprayDotWidth = Variant(v); }},
+      {[](const CanvasState& c, std::int16_t) -> double { return c.SprayDotCount; },
+       [](CanvasState& c, std::int16_t, double v) { c.SprayDotCount = whole(v); }}},
+     "Pointwidth:",
+     "Points:",
+     Preview::Spray},
+    {{{[](const CanvasState& c, std::int16_t) -> double { return c.DrawWidths[ToolMultiPolyline]; },
+       [](CanvasState& c, std::int16_t, double v) { c.DrawWidths[ToolMultiPolyline] = whole(v); }},
+      {[](const CanvasState& c, std::int16_t) -> double { return c.PolylineSpacing; },
+       [](CanvasState& c, std::int16_t, double v) { c.PolylineSpacing = whole(v); }},
+      {[](const CanvasState& c, std::int16_t) -> double { return c.PolylineCount; },
+       [](CanvasState& c, std::int16_t, double v) { c.PolylineCount = whole(v); }}},
+     "Height:",
+     "Number:",
+     Preview::Dot},
+    {{}, nullptr, nullptr, Preview::Dot},
+}};
+
+const LayoutBinding& layoutOf(std::int16_t tool) {
+    const ToolRow* row = toolRow(tool);
+    return Layouts[static_cast<std::size_t>(row ? row->options : OptionsLayout::None)];
+}
 
 // The number a row's text holds, or none where it holds no number the runtime can read.
 std::optional<double> typedNumber(const QString& text) {
@@ -43,7 +90,8 @@ std::optional<double> typedNumber(const QString& text) {
 
 }  // namespace
 
-OptionsWindow::OptionsWindow() : Form({QStringLiteral("Options"), 3300, 3345, BorderStyle::FixedSingle, true}) {
+OptionsWindow::OptionsWindow(CanvasState& canvas, Random& random)
+    : Form({QStringLiteral("Options"), 3300, 3345, BorderStyle::FixedSingle, true}), canvas_(canvas), random_(random) {
     preview.setLeft(120);
     preview.setTop(120);
     preview.setWidth(975);
@@ -76,34 +124,16 @@ void OptionsWindow::layOutAgain() {
 }
 
 void OptionsWindow::layOut() {
-    Program& p = program();
-    const std::int16_t tool = p.CurrentTool;
+    const std::int16_t tool = canvas_.CurrentTool;
     if (tool == laidOutTool_) return;
-    const auto whole = [](std::int16_t& v) { return RowValue{[&v] { return double(v); }, v}; };
-    const auto real = [](Variant& v) { return RowValue{[&v] { return v.toDouble(); }, rounded(v.toDouble())}; };
-    switch (layoutOf(tool)) {
-        case OptionsLayout::PenWidth:
-            showRows({whole(p.DrawWidths[tool])}, "", "");
-            laidOutTool_ = tool;
-            dotPreview(rows[0].slider->value());
-            break;
-        case OptionsLayout::Spray:
-            showRows({real(p.SprayRadius), real(p.SprayDotWidth), whole(p.SprayDotCount)}, "Pointwidth:", "Points:");
-            laidOutTool_ = tool;
-            sprayPreview();
-            break;
-        case OptionsLayout::Polyline:
-            showRows({whole(p.DrawWidths[ToolMultiPolyline]), whole(p.PolylineSpacing), whole(p.PolylineCount)},
-                     "Height:", "Number:");
-            laidOutTool_ = tool;
-            dotPreview(rows[0].slider->value());
-            break;
-        case OptionsLayout::None:
-            // The labels keep their captions and the preview its drawing.
-            showRows({}, nullptr, nullptr);
-            laidOutTool_ = tool;
-            break;
-    }
+    const LayoutBinding& layout = layoutOf(tool);
+    std::vector<RowValue> values;
+    for (const RowBinding& row : layout.rows)
+        values.push_back({[this, &row, tool] { return row.read(canvas_, tool); }, rounded(row.read(canvas_, tool))});
+    showRows(values, layout.second, layout.third);
+    laidOutTool_ = tool;
+    // Without rows the preview keeps its drawing.
+    if (!layout.rows.empty()) redrawPreview();
 }
 
 // The sliders take their values first, then the text boxes theirs, read after the sliders' own
@@ -122,72 +152,41 @@ void OptionsWindow::showRows(const std::vector<RowValue>& values, const char* se
 }
 
 void OptionsWindow::sliderChange(int row) {
-    Program& p = program();
-    const std::int16_t tool = p.CurrentTool;
+    const std::int16_t tool = canvas_.CurrentTool;
     const int v = rows[row].slider->value();
-    switch (layoutOf(tool)) {
-        case OptionsLayout::PenWidth:
-            if (row == 0) {
-                p.DrawWidths[tool] = static_cast<std::int16_t>(v);
-                dotPreview(v);
-            }
-            break;
-        case OptionsLayout::Spray:
-            if (row == 0) p.SprayRadius = Variant(static_cast<double>(v));
-            if (row == 1) p.SprayDotWidth = Variant(static_cast<double>(v));
-            if (row == 2) p.SprayDotCount = static_cast<std::int16_t>(v);
-            sprayPreview();
-            break;
-        case OptionsLayout::Polyline:
-            if (row == 0) p.DrawWidths[ToolMultiPolyline] = static_cast<std::int16_t>(v);
-            if (row == 1) p.PolylineSpacing = static_cast<std::int16_t>(v);
-            if (row == 2) p.PolylineCount = static_cast<std::int16_t>(v);
-            dotPreview(rows[0].slider->value());
-            break;
-        case OptionsLayout::None: break;
+    const LayoutBinding& layout = layoutOf(tool);
+    if (static_cast<std::size_t>(row) < layout.rows.size()) {
+        layout.rows[row].keep(canvas_, tool, v);
+        redrawPreview();
     }
     rows[row].text->setText(QString::number(v));
 }
 
 void OptionsWindow::textChange(int row) {
-    Program& p = program();
-    const std::int16_t tool = p.CurrentTool;
+    const std::int16_t tool = canvas_.CurrentTool;
     const std::optional<double> x = typedNumber(rows[row].text->text());
     // Anything but a number from 1 to just below the slider's end leaves everything as typed.
     if (!x || !(1 <= *x && *x < RowDesigns[row].maximum)) return;
-    const int whole = rounded(*x);
-    switch (layoutOf(tool)) {
-        case OptionsLayout::PenWidth:
-            if (row != 0) return;
-            p.DrawWidths[tool] = static_cast<std::int16_t>(whole);
-            preview.cls();
-            rows[0].slider->setValue(whole);
-            dot(whole);
-            return;
-        case OptionsLayout::Spray:
-            if (row == 0) p.SprayRadius = Variant(*x);
-            if (row == 1) p.SprayDotWidth = Variant(*x);
-            if (row == 2) p.SprayDotCount = static_cast<std::int16_t>(whole);
-            preview.cls();
-            rows[row].slider->setValue(whole);
-            preview.setDrawWidth(rounded(p.SprayDotWidth.toDouble()));
-            sprayDots();
-            return;
-        case OptionsLayout::Polyline:
-            if (row == 0) p.DrawWidths[ToolMultiPolyline] = static_cast<std::int16_t>(whole);
-            if (row == 1) p.PolylineSpacing = static_cast<std::int16_t>(whole);
-            if (row == 2) p.PolylineCount = static_cast<std::int16_t>(whole);
-            preview.cls();
-            rows[row].slider->setValue(whole);
-            dot(rows[0].slider->value());
-            return;
-        case OptionsLayout::None: return;
-    }
+    const LayoutBinding& layout = layoutOf(tool);
+    if (static_cast<std::size_t>(row) >= layout.rows.size()) return;
+    layout.rows[row].keep(canvas_, tool, *x);
+    preview.cls();
+    rows[row].slider->setValue(rounded(*x));
+    drawPreview();
 }
 
-void OptionsWindow::dotPreview(int width) {
+void OptionsWindow::redrawPreview() {
     preview.cls();
-    dot(width);
+    drawPreview();
+}
+
+void OptionsWindow::drawPreview() {
+    if (layoutOf(canvas_.CurrentTool).preview == Preview::Dot) {
+        dot(rows[0].slider->value());
+    } else {
+        preview.setDrawWidth(rounded(canvas_.SprayDotWidth.toDouble()));
+        sprayDots();
+    }
 }
 
 // Both previews lie around a point 40 twips above and left of the box's centre.
@@ -196,19 +195,12 @@ void OptionsWindow::dot(int width) {
     preview.pset(preview.scaleWidth() / 2 - 40, preview.scaleHeight() / 2 - 40, preview.foreColor());
 }
 
-void OptionsWindow::sprayPreview() {
-    preview.cls();
-    preview.setDrawWidth(rounded(program().SprayDotWidth.toDouble()));
-    sprayDots();
-}
-
 // The dots lean up and left of that point as the canvas spray's do around the pointer.
 void OptionsWindow::sprayDots() {
-    Program& p = program();
     const double cx = preview.scaleWidth() / 2 - 40, cy = preview.scaleHeight() / 2 - 40;
-    const double radius = p.SprayRadius.toDouble();
-    for (int i = 1; i <= p.SprayDotCount; ++i) {
-        const double r1 = p.random.next(), r2 = p.random.next(), r3 = p.random.next(), r4 = p.random.next();
+    const double radius = canvas_.SprayRadius.toDouble();
+    for (int i = 1; i <= canvas_.SprayDotCount; ++i) {
+        const double r1 = random_.next(), r2 = random_.next(), r3 = random_.next(), r4 = random_.next();
         preview.pset(cx + radius * r1 - 2 * radius * r2, cy + radius * r3 - 2 * radius * r4, preview.foreColor());
     }
 }

@@ -14,10 +14,15 @@
 
 namespace kv {
 
+struct CanvasState;
+class Random;
+
 class OptionsWindow : public Form {
     Q_OBJECT
 public:
-    OptionsWindow();
+    // The rows show and change the tools' parameters in `canvas`; the spray's sample takes its dots
+    // from `random`, the generator the spray itself draws with.
+    OptionsWindow(CanvasState& canvas, Random& random);
     void Form_Load() override;
 
     struct Row {
@@ -43,11 +48,14 @@ private:
     void showRows(const std::vector<RowValue>& values, const char* second, const char* third);
     void sliderChange(int row);
     void textChange(int row);
-    void dotPreview(int width);
+    // The preview of the current tool's layout, drawn again from a cleared box, or over it.
+    void redrawPreview();
+    void drawPreview();
     void dot(int width);
-    void sprayPreview();
     void sprayDots();
 
+    CanvasState& canvas_;
+    Random& random_;
     std::int16_t laidOutTool_ = 0;
 };
 

@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "app/DrawWindow.h"
-#include "program/Program.h"
 #include "tools/RubberBands.h"
 #include "tools/TileBranches.h"
 #include "tools/TileTools.h"
-#include "app/ToolboxWindow.h"
+#include "tools/ToolEnvironment.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/Random.h"
@@ -21,9 +20,9 @@ namespace {
 // The bands' offsets count one pixel as 15 twips, whatever the screen.
 constexpr double PixelStep = 15;
 
-std::optional<Color> buttonColor(int Button) {
-    if (Button == LeftButton) return program().toolboxWindow().firstSwatch.backColor();
-    if (Button == RightButton) return program().toolboxWindow().secondSwatch.backColor();
+std::optional<Color> buttonColor(const TileEvent& e) {
+    if (e.Button == LeftButton) return e.first;
+    if (e.Button == RightButton) return e.second;
     return std::nullopt;
 }
 
@@ -34,9 +33,9 @@ double firstY(const TileEvent& e) { return e.tools.FirstPointY.toDouble(); }
 // point, the second draws.
 template <class Figure>
 void twoClickPress(TileEvent& e, Figure drawFigure) {
-    const auto color = buttonColor(e.Button);
+    const auto color = buttonColor(e);
     if (!color) return;
-    Program& p = program();
+    CanvasState& p = e.env.canvas;
     if (p.ShapeStepOrCellIndex == 0) {
         e.tools.FirstPointX = Variant(static_cast<float>(e.X));
         e.tools.FirstPointY = Variant(static_cast<float>(e.Y));
@@ -52,7 +51,7 @@ void boxOnEveryTile(TileEvent& e, Color color, LineMode mode) {
     for (PictureBox& tile : e.form.tiles) e.step([&] { tile.line(e.X, e.Y, firstX(e), firstY(e), color, mode); });
 }
 
-bool pending() { return program().ShapeStepOrCellIndex == 1; }
+bool pending(const TileEvent& e) { return e.env.canvas.ShapeStepOrCellIndex == 1; }
 
 // The horizontal diameter of the circle that a press here would draw.
 void horizontalDiameter(TileEvent& e) {
@@ -109,7 +108,7 @@ void CirclePress(TileEvent& e) {
 
 
 void LineBandMove(TileEvent& e) {
-    if (!pending()) return;
+    if (!pending(e)) return;
     LineControl& band = *e.form.lineBand;
     e.step([&] { band.setX1(firstX(e)); });
     e.step([&] { band.setY1(firstY(e)); });
@@ -119,7 +118,7 @@ void LineBandMove(TileEvent& e) {
 }
 
 void RectangleBandMove(TileEvent& e) {
-    if (!pending()) return;
+    if (!pending(e)) return;
     TwipGeometry& band = e.form.rectangleBand->geometry;
     // The outline sits one pixel off the span between the points, toward the side away from the
     // pointer.
@@ -141,14 +140,14 @@ void RectangleBandMove(TileEvent& e) {
 }
 
 void CircleBandMove(TileEvent& e) {
-    if (!pending()) return;
+    if (!pending(e)) return;
     const double d = std::abs(e.X - firstX(e));
     horizontalDiameter(e);
     verticalSegment(e, firstY(e) - d, firstY(e) + d);
 }
 
 void CircleKeepFillBandMove(TileEvent& e) {
-    if (!pending()) return;
+    if (!pending(e)) return;
     horizontalDiameter(e);
     // This one follows the pointer's height, not the radius.
     verticalSegment(e, e.Y, 2 * firstY(e) - e.Y);

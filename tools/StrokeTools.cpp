@@ -7,10 +7,9 @@
 
 #include "app/ColorSplit.h"
 #include "app/DrawWindow.h"
-#include "program/Program.h"
 #include "tools/TileBranches.h"
 #include "tools/TileTools.h"
-#include "app/ToolboxWindow.h"
+#include "tools/ToolEnvironment.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 
@@ -21,13 +20,10 @@ namespace {
 // A tool's offsets count one pixel as 15 twips, whatever the screen.
 constexpr double PixelStep = 15;
 
-Color firstColor() { return program().toolboxWindow().firstSwatch.backColor(); }
-Color secondColor() { return program().toolboxWindow().secondSwatch.backColor(); }
-
 // The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
-std::optional<Color> buttonColor(int Button) {
-    if (Button == LeftButton) return firstColor();
-    if (Button == RightButton) return secondColor();
+std::optional<Color> buttonColor(const TileEvent& e) {
+    if (e.Button == LeftButton) return e.first;
+    if (e.Button == RightButton) return e.second;
     return std::nullopt;
 }
 
@@ -45,7 +41,7 @@ int channel(double value) { return static_cast<int>(std::clamp<long long>(roundH
 }  // namespace
 
 void FreehandStroke(TileEvent& e) {
-    const auto color = buttonColor(e.Button);
+    const auto color = buttonColor(e);
     if (!color) return;
     segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *color);
     e.step([&] { PropagateTile(e.form, e.Index); });
@@ -53,19 +49,18 @@ void FreehandStroke(TileEvent& e) {
 }
 
 void PointDot(TileEvent& e) {
-    Program& p = program();
-    if (p.ZoomPinned) return;
+    if (e.env.canvas.ZoomPinned) return;
     if (e.Button == LeftButton) {
-        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, firstColor()); });
+        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, e.first); });
         e.step([&] { PropagateTile(e.form, e.Index); });
     } else if (e.Button == RightButton) {
-        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, secondColor()); });
+        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, e.second); });
         CopyMasterIntoTiles(e.form, e.step);
     }
 }
 
 void MultiPolylineStroke(TileEvent& e) {
-    Program& p = program();
+    const CanvasState& p = e.env.canvas;
     PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setDrawWidth(p.DrawWidths[ToolMultiPolyline]); });
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
@@ -75,7 +70,7 @@ void MultiPolylineStroke(TileEvent& e) {
     const int count = p.PolylineCount;
     for (int i = 1; i <= count; ++i) {
         const double offset = PixelStep * p.PolylineSpacing * i;
-        segmentFromLastPoint(e, master, offset, i % 2 == 0 ? secondColor() : firstColor());
+        segmentFromLastPoint(e, master, offset, i % 2 == 0 ? e.second : e.first);
     }
     e.step([&] { PropagateTile(e.form, 0); });
     e.tools.RememberLastPoint(e.step, e.X, e.Y);
@@ -83,7 +78,7 @@ void MultiPolylineStroke(TileEvent& e) {
 
 void GradientBrushStroke(TileEvent& e) {
     if (e.Button == 0) return;
-    Program& p = program();
+    FrameState& p = e.env.frame;
     PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
     e.step([&] { master.setDrawWidth(2); });
@@ -93,12 +88,12 @@ void GradientBrushStroke(TileEvent& e) {
     Variant lowRed, lowGreen;
     std::int16_t lowBlue = 0;
     e.step([&] {
-        SplitColor(p, firstColor());
+        SplitColor(p, e.first);
         lowRed = p.SplitRed;
         lowBlue = p.SplitBlue;
         lowGreen = p.SplitGreen;
     });
-    e.step([&] { SplitColor(p, secondColor()); });
+    e.step([&] { SplitColor(p, e.second); });
     if (lowRed > p.SplitRed) std::swap(lowRed, p.SplitRed);
     if (lowGreen > p.SplitGreen) std::swap(lowGreen, p.SplitGreen);
     if (lowBlue > p.SplitBlue) std::swap(lowBlue, p.SplitBlue);
@@ -122,17 +117,17 @@ void GradientBrushStroke(TileEvent& e) {
 }
 
 void SprayDots(TileEvent& e) {
-    Program& p = program();
+    const CanvasState& p = e.env.canvas;
     PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setDrawWidth(p.SprayDotWidth.toInt16()); });
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
-    const auto color = buttonColor(e.Button);
+    const auto color = buttonColor(e);
     if (!color) return;
     // Each offset is R r1 - 2R r2: from -2R to +R, densest from -R to 0.
     const double radius = p.SprayRadius.toDouble();
     const int count = p.SprayDotCount;
     for (int k = 0; k < count; ++k) {
-        const double r1 = p.random.next(), r2 = p.random.next(), r3 = p.random.next(), r4 = p.random.next();
+        const double r1 = e.env.random.next(), r2 = e.env.random.next(), r3 = e.env.random.next(), r4 = e.env.random.next();
         e.step([&] {
             master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *color);
         });

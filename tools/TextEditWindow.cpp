@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-#include "program/Program.h"
-#include "app/ToolboxWindow.h"
+#include "tools/ToolEnvironment.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/runtime/RuntimeError.h"
@@ -50,7 +49,8 @@ CheckBox* fontFlagBox(QWidget* parent, double left, const LetterStyle& style) {
 
 }  // namespace
 
-TextEditWindow::TextEditWindow() : Form({QStringLiteral("Text edit"), 4680, 2130, BorderStyle::FixedDialog, true}) {
+TextEditWindow::TextEditWindow(const ToolEnvironment& env)
+    : Form({QStringLiteral("Text edit"), 4680, 2130, BorderStyle::FixedDialog, true}), env_(env) {
     nameBox = makeControl<ComboBox>(this, 120, 120, 2415, 315);
     boldBox = fontFlagBox(this, 2640, {QLatin1Char('B'), true, false, false});
     italicBox = fontFlagBox(this, 3000, {QLatin1Char('I'), false, true, false});
@@ -76,7 +76,7 @@ TextEditWindow::TextEditWindow() : Form({QStringLiteral("Text edit"), 4680, 2130
 }
 
 void TextEditWindow::Form_Load() {
-    Program& p = program();
+    const FrameState& p = env_.frame;
     ResumeNext step;
     step([&] { nameBox->setText(textBox->fontName()); });
     const int fonts = Screen::FontCount();
@@ -87,12 +87,12 @@ void TextEditWindow::Form_Load() {
         });
     }
     // A fresh text box is enabled; the lock puts it in step with a pending action.
-    RelockToolsSoon();
+    env_.relockToolsSoon();
 }
 
 void TextEditWindow::showEvent(QShowEvent* e) {
     Form::showEvent(e);
-    RelockToolsSoon();
+    env_.relockToolsSoon();
 }
 
 // Each box acts on the press, before its own toggle, so it reads the value from before the click.

@@ -6,10 +6,12 @@
 
 namespace kv {
 
+struct ToolEnvironment;
+
 class TextEditWindow : public Form {
     Q_OBJECT
 public:
-    TextEditWindow();
+    explicit TextEditWindow(const ToolEnvironment& env);
     void Form_Load() override;
 
     // The text, shown in the font that the text tool stamps it in.
@@ -28,6 +30,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+
+private:
+    const ToolEnvironment& env_;
 };
 
 }  // namespace kv

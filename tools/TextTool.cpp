@@ -2,20 +2,20 @@
 // follows the pointer, and a second press (or a click on the label) prints the text into the master
 // tile and copies it into the other eight. The text, font and colours are read from the "Text edit"
 // window at every step, through its slot, which loads the window hidden while it is closed.
-#include "app/DrawWindow.h"
-#include "program/Program.h"
-#include "tools/TextEditWindow.h"
 #include "tools/TextTool.h"
+
+#include "app/DrawWindow.h"
+#include "tools/TextEditWindow.h"
 #include "tools/TileBranches.h"
-#include "app/ToolboxWindow.h"
+#include "tools/ToolColors.h"
+#include "tools/ToolEnvironment.h"
 #include "platform/runtime/Guard.h"
 
 namespace kv {
 
 namespace {
 
-TextBox& textSource() { return *program().textEditWindow().textBox; }
-Color firstColor() { return program().toolboxWindow().firstSwatch.backColor(); }
+TextBox& textSource(const ToolEnvironment& env) { return *env.textEditWindow().textBox; }
 
 // Runs the statements of a handler that has no error guard: an error ends the handler.
 struct Unguarded {
@@ -24,77 +24,79 @@ struct Unguarded {
 };
 
 template <class Target, class Run>
-void copyTextFont(Target& target, Run&& run) {
-    run([&] { target.setFontSize(textSource().fontSize()); });
-    run([&] { target.setFontName(textSource().fontName()); });
-    run([&] { target.setFontUnderline(textSource().fontUnderline()); });
-    run([&] { target.setFontItalic(textSource().fontItalic()); });
-    run([&] { target.setFontBold(textSource().fontBold()); });
+void copyTextFont(const ToolEnvironment& env, Target& target, Run&& run) {
+    run([&] { target.setFontSize(textSource(env).fontSize()); });
+    run([&] { target.setFontName(textSource(env).fontName()); });
+    run([&] { target.setFontUnderline(textSource(env).fontUnderline()); });
+    run([&] { target.setFontItalic(textSource(env).fontItalic()); });
+    run([&] { target.setFontBold(textSource(env).fontBold()); });
 }
 
 template <class Run>
-void printText(DrawWindow& form, Run&& run, Color color, double x, double y) {
+void printText(const ToolEnvironment& env, DrawWindow& form, Run&& run, Color color, double x, double y) {
     PictureBox& master = form.tiles[0];
-    run([&] { program().ShapeStepOrCellIndex = 0; });
+    run([&] { env.canvas.ShapeStepOrCellIndex = 0; });
     run([&] { form.textLabel->setVisible(false); });
     run([&] { master.setForeColor(color); });
     run([&] { master.setCurrentX(x); });
     run([&] { master.setCurrentY(y); });
-    copyTextFont(master, run);
-    run([&] { master.print(textSource().text()); });
-    for (int k = 1; k < 9; ++k) run([&] { form.tiles[k].setPicture(master.image()); });
+    copyTextFont(env, master, run);
+    run([&] { master.print(textSource(env).text()); });
+    CopyMasterIntoTiles(form, run);
 }
 
 void placeLabel(TileEvent& e) {
     Label& label = *e.form.textLabel;
-    e.step([] { program().ShapeStepOrCellIndex = 1; });
+    e.step([&] { e.env.canvas.ShapeStepOrCellIndex = 1; });
     e.step([&] { label.setVisible(true); });
-    e.step([&] { label.setForeColor(firstColor()); });
+    e.step([&] { label.setForeColor(e.first); });
     e.step([&] { label.geometry.setLeft(e.X); });
     e.step([&] { label.geometry.setTop(e.Y); });
     if (e.Button == RightButton) {
         // Measured in the master tile's font of the moment, the last print's, not the new one.
         PictureBox& master = e.form.tiles[0];
-        e.step([&] { label.geometry.setWidth(master.textWidth(textSource().text())); });
-        e.step([&] { label.geometry.setHeight(master.textHeight(textSource().text())); });
+        e.step([&] { label.geometry.setWidth(master.textWidth(textSource(e.env).text())); });
+        e.step([&] { label.geometry.setHeight(master.textHeight(textSource(e.env).text())); });
     }
-    copyTextFont(label, e.step);
-    e.step([&] { label.setCaption(textSource().text()); });
+    copyTextFont(e.env, label, e.step);
+    e.step([&] { label.setCaption(textSource(e.env).text()); });
 }
 
 }  // namespace
 
 void TextPress(TileEvent& e) {
     if (e.Button != LeftButton && e.Button != RightButton) return;
-    if (program().ShapeStepOrCellIndex == 0) {
+    const std::int16_t shapeStep = e.env.canvas.ShapeStepOrCellIndex;
+    if (shapeStep == 0) {
         placeLabel(e);
-    } else if (program().ShapeStepOrCellIndex == 1) {
+    } else if (shapeStep == 1) {
         // The right button prints in the text box's own background colour.
         Color color = 0;
-        e.step([&] { color = e.Button == LeftButton ? firstColor() : textSource().backColor(); });
-        printText(e.form, e.step, color, e.X, e.Y);
+        e.step([&] { color = e.Button == LeftButton ? e.first : textSource(e.env).backColor(); });
+        printText(e.env, e.form, e.step, color, e.X, e.Y);
     }
 }
 
 void TextMove(TileEvent& e) {
-    if (program().ShapeStepOrCellIndex != 1) return;
+    if (e.env.canvas.ShapeStepOrCellIndex != 1) return;
     Label& label = *e.form.textLabel;
-    e.step([] { program().ZoomWindowHidden = TriState::False; });
-    copyTextFont(label, e.step);
+    e.step([&] { e.env.frame.ZoomWindowHidden = TriState::False; });
+    copyTextFont(e.env, label, e.step);
     e.step([&] { label.geometry.setTop(e.Y); });
     e.step([&] { label.geometry.setLeft(e.X); });
 }
 
-void FollowTextLabelFromInside(DrawWindow& form, double X, double Y) {
-    Label& label = *form.textLabel;
-    copyTextFont(label, Unguarded{});
+void FollowTextLabelFromInside(const ToolEnvironment& env, double X, double Y) {
+    Label& label = *env.tile.drawWindow().textLabel;
+    copyTextFont(env, label, Unguarded{});
     label.geometry.setLeft(static_cast<float>(label.geometry.left() + X));
     label.geometry.setTop(static_cast<float>(label.geometry.top() + Y));
 }
 
-void CommitTextAtLabel(DrawWindow& form) {
+void CommitTextAtLabel(const ToolEnvironment& env) {
+    DrawWindow& form = env.tile.drawWindow();
     const Label& label = *form.textLabel;
-    printText(form, Unguarded{}, firstColor(), label.geometry.left(), label.geometry.top());
+    printText(env, form, Unguarded{}, env.colors().firstSwatch.backColor(), label.geometry.left(), label.geometry.top());
 }
 
 }  // namespace kv

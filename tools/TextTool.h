@@ -3,11 +3,11 @@
 
 namespace kv {
 
-class DrawWindow;
+struct ToolEnvironment;
 
 // The pointer moved (x, y) from the label's top-left corner: the label jumps there.
-void FollowTextLabelFromInside(DrawWindow& form, double X, double Y);
-// A click on the label prints the text where the label stands.
-void CommitTextAtLabel(DrawWindow& form);
+void FollowTextLabelFromInside(const ToolEnvironment& env, double X, double Y);
+// A click on the label prints the text where the label stands, in the first colour.
+void CommitTextAtLabel(const ToolEnvironment& env);
 
 }  // namespace kv

@@ -2,22 +2,29 @@
 // The tool branches that the tiles' pointer handlers dispatch to. A branch runs after the handler
 // has given all nine tiles twips and the pen width (and on a press the fill colour); it draws, and
 // the handler then brings the tiles into step. Every statement of a branch goes through `step`.
+// A branch reads the drawing colours from its event and reaches everything else through `env`.
 #include <cstdint>
+
+#include "platform/raster/Color.h"
 
 namespace kv {
 
 class DrawWindow;
 class ResumeNext;
 class TileTools;
+struct ToolEnvironment;
 
 struct TileEvent {
     DrawWindow& form;
     TileTools& tools;
+    const ToolEnvironment& env;
     ResumeNext& step;
     std::int16_t Index;  // the tile that raised the event
     int Button;          // on a press the button pressed, on a move the buttons held
     double X;            // in twips within that tile
     double Y;
+    Color first;         // the first and second swatch colours as the event found them
+    Color second;
 };
 
 using TileBranch = void (*)(TileEvent&);

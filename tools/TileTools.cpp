@@ -1,12 +1,11 @@
 #include "tools/TileTools.h"
 
 #include "app/DrawWindow.h"
-#include "program/Program.h"
-#include "app/UndoHistory.h"
 #include "tools/RubberBands.h"
 #include "tools/TextTool.h"
+#include "tools/ToolColors.h"
+#include "tools/ToolEnvironment.h"
 #include "tools/ToolTable.h"
-#include "app/ToolboxWindow.h"
 #include "tools/ZoomView.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
@@ -17,17 +16,24 @@ namespace kv {
 namespace {
 
 // Commands leave their own unit and pen on the tiles, so every event sets both again.
-void prepareTiles(DrawWindow& form, TileTools& tools, ResumeNext& step) {
-    const Program& p = program();
-    const int tool = p.CurrentTool;
-    const int own = tool >= 0 && tool < static_cast<int>(p.DrawWidths.size()) ? p.DrawWidths[tool] : 0;
+void prepareTiles(const CanvasState& canvas, DrawWindow& form, TileTools& tools, ResumeNext& step) {
+    const int tool = canvas.CurrentTool;
+    const int own = tool >= 0 && tool < static_cast<int>(canvas.DrawWidths.size()) ? canvas.DrawWidths[tool] : 0;
     if (own >= 1) tools.AppliedPenWidth = own;
     for (PictureBox& tile : form.tiles) step([&] { tile.setDrawWidth(tools.AppliedPenWidth); });
     for (PictureBox& tile : form.tiles) step([&] { tile.setScaleMode(ScaleMode::Twips); });
 }
 
-void fillTiles(DrawWindow& form, ResumeNext& step, const PictureBox& swatch) {
-    for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(swatch.backColor()); });
+void fillTiles(DrawWindow& form, ResumeNext& step, Color color) {
+    for (PictureBox& tile : form.tiles) step([&] { tile.setFillColor(color); });
+}
+
+// The branch's event, with the swatch colours as they are now.
+TileEvent eventFor(const ToolEnvironment& env, DrawWindow& form, TileTools& tools, ResumeNext& step,
+                   std::int16_t index, int button, double x, double y) {
+    const ToolColors& colors = env.colors();
+    return {form, tools, env, step, index, button, x, y, colors.firstSwatch.backColor(),
+            colors.secondSwatch.backColor()};
 }
 
 // The marker sits in the master tile at the pointer's place within whichever tile it is over.
@@ -51,43 +57,45 @@ void TileTools::RememberLastPoint(ResumeNext& step, double X, double Y) {
 }
 
 void TileTools::mouseDown(std::int16_t Index, int Button, int, double X, double Y) {
-    Program& p = program();
-    DrawWindow& form = p.drawWindow();
-    const std::int16_t pending = p.ShapeStepOrCellIndex;
+    CanvasState& canvas = env_.canvas;
+    FrameState& frame = env_.frame;
+    DrawWindow& form = env_.tile.drawWindow();
+    const std::int16_t pending = canvas.ShapeStepOrCellIndex;
     ResumeNext step;
-    if (!p.IgnoreNextCanvasMouse) {
-        step([&] { p.history().SaveUndoSnapshot(); });
-        prepareTiles(form, *this, step);
+    if (!frame.IgnoreNextCanvasMouse) {
+        step([&] { env_.tile.saveUndoSnapshot(); });
+        prepareTiles(canvas, form, *this, step);
         if (Button == LeftButton) {
-            fillTiles(form, step, p.toolboxWindow().firstSwatch);
+            fillTiles(form, step, env_.colors().firstSwatch.backColor());
         } else if (Button == RightButton) {
-            fillTiles(form, step, p.toolboxWindow().secondSwatch);
+            fillTiles(form, step, env_.colors().secondSwatch.backColor());
         }
-        if (const ToolRow* tool = toolRow(p.CurrentTool); tool && tool->press) {
-            TileEvent e{form, *this, step, Index, Button, X, Y};
+        if (const ToolRow* tool = toolRow(canvas.CurrentTool); tool && tool->press) {
+            TileEvent e = eventFor(env_, form, *this, step, Index, Button, X, Y);
             step([&] { tool->press(e); });
         }
         if (Button != 0) CopyMasterIntoTiles(form, step);
     }
-    p.IgnoreNextCanvasMouse = false;
-    if (p.ShapeStepOrCellIndex != pending) RelockToolsSoon();
+    frame.IgnoreNextCanvasMouse = false;
+    if (canvas.ShapeStepOrCellIndex != pending) env_.relockToolsSoon();
 }
 
 void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double Y) {
-    Program& p = program();
-    DrawWindow& form = p.drawWindow();
+    CanvasState& canvas = env_.canvas;
+    FrameState& frame = env_.frame;
+    DrawWindow& form = env_.tile.drawWindow();
     ResumeNext step;
-    if (!p.IgnoreNextCanvasMouse) {
-        prepareTiles(form, *this, step);
-        if (const ToolRow* tool = toolRow(p.CurrentTool); tool && tool->move) {
-            TileEvent e{form, *this, step, Index, Button, X, Y};
+    if (!frame.IgnoreNextCanvasMouse) {
+        prepareTiles(canvas, form, *this, step);
+        if (const ToolRow* tool = toolRow(canvas.CurrentTool); tool && tool->move) {
+            TileEvent e = eventFor(env_, form, *this, step, Index, Button, X, Y);
             step([&] { tool->move(e); });
         }
         if (Button != 0) CopyMasterIntoTiles(form, step);
         placePointerMarker(form, step, X, Y);
-        step([&] { LiveZoom(p, X, Y); });
+        step([&] { LiveZoom(env_, X, Y); });
     }
-    p.IgnoreNextCanvasMouse = false;
+    frame.IgnoreNextCanvasMouse = false;
     // Also after an ignored move: the next stroke joins on from here.
     RememberLastPoint(step, X, Y);
 }
@@ -95,14 +103,14 @@ void TileTools::mouseMove(std::int16_t Index, int Button, int, double X, double 
 // Every copy of the master tile shows the same view, so one redraw a copy is enough: a copy into
 // the other eight tiles assigns tile 1 first, and one from another tile assigns the master itself.
 void TileTools::pictureChanged(std::int16_t index) {
-    if (index <= 1) ZoomFollowTileChange(program());
+    if (index <= 1) ZoomFollowTileChange(env_);
 }
 
 void TileTools::keyDown(std::int16_t, int KeyCode, int) {
     if (KeyCode == 27) {
         // Esc drops a pending two-step action and clears the master tile's overlays.
-        program().ShapeStepOrCellIndex = 0;
-        DrawWindow& form = program().drawWindow();
+        env_.canvas.ShapeStepOrCellIndex = 0;
+        DrawWindow& form = env_.tile.drawWindow();
         form.textLabel->setVisible(false);
         form.spareOutline->setVisible(false);
         form.rectangleBand->setVisible(false);
@@ -111,19 +119,19 @@ void TileTools::keyDown(std::int16_t, int KeyCode, int) {
         form.lineBand->setVisible(false);
         form.verticalBand->setVisible(false);
         StopBlinkWhenNoBandShows(form);
-        RelockToolsSoon();
+        env_.relockToolsSoon();
     } else if (KeyCode == 37) {
         SetCursorPos(140, 100);
     }
 }
 
-void TileTools::labelMouseMove(int, int, double X, double Y) { FollowTextLabelFromInside(program().drawWindow(), X, Y); }
+void TileTools::labelMouseMove(int, int, double X, double Y) { FollowTextLabelFromInside(env_, X, Y); }
 
 void TileTools::labelClick() {
-    CommitTextAtLabel(program().drawWindow());
-    RelockToolsSoon();
+    CommitTextAtLabel(env_);
+    env_.relockToolsSoon();
 }
 
-void TileTools::blinkTick() { BlinkBands(program().drawWindow(), program().random); }
+void TileTools::blinkTick() { BlinkBands(env_.tile.drawWindow(), env_.random); }
 
 }  // namespace kv

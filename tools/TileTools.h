@@ -11,9 +11,12 @@
 namespace kv {
 
 class ResumeNext;
+struct ToolEnvironment;
 
 class TileTools : public TileInput {
 public:
+    explicit TileTools(const ToolEnvironment& env) : env_(env) {}
+
     void mouseDown(std::int16_t index, int button, int shift, double x, double y) override;
     void mouseMove(std::int16_t index, int button, int shift, double x, double y) override;
     void keyDown(std::int16_t index, int keyCode, int shift) override;
@@ -37,6 +40,9 @@ public:
     // The pen width the tile handlers last gave the tiles. A tool without a width of its own draws
     // with it, never with a width that a command left on a tile for its own figure.
     int AppliedPenWidth = 1;
+
+private:
+    const ToolEnvironment& env_;
 };
 
 }  // namespace kv

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <span>
 
-#include "tools/CanvasState.h"
+#include "app/CanvasState.h"
 #include "tools/TileBranches.h"
 #include "tools/ToolPictures.h"
 

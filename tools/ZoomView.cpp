@@ -7,9 +7,8 @@
 #include <vector>
 
 #include "app/DrawWindow.h"
-#include "program/Program.h"
-#include "app/UndoHistory.h"
-#include "app/ToolboxWindow.h"
+#include "tools/ToolColors.h"
+#include "tools/ToolEnvironment.h"
 #include "platform/runtime/Guard.h"
 #include "platform/runtime/Numbers.h"
 #include "platform/raster/Raster.h"
@@ -105,9 +104,9 @@ void addRun(std::vector<QRect>& runs, const QRect& run) {
 
 }  // namespace
 
-void DrawZoomView(Program& p, double cx, double cy) {
-    ZoomWindow& zoom = p.zoomWindow();
-    const PictureBox& master = p.MasterTile();
+void DrawZoomView(const ToolEnvironment& env, double cx, double cy) {
+    ZoomWindow& zoom = env.zoomWindow();
+    const PictureBox& master = env.tile.masterTile();
     if (master.pixelWidth() == 0 || master.pixelHeight() == 0) return;
     zoom.surface.setDrawWidth(ZoomDotWidth);
     // A dot still showing its colour is left alone; the surface's key tells whether its pixels are
@@ -150,58 +149,58 @@ void DrawZoomView(Program& p, double cx, double cy) {
     for (const QRect& r : drawn) zoom.surface.touched(r);
 }
 
-void setZoomPinned(Program& p, bool pinned) {
-    p.ZoomPinned = pinned;
-    if (ZoomWindow* zoom = p.zoomWindow.ifLoaded()) zoom->followPin();
+void setZoomPinned(const ToolEnvironment& env, bool pinned) {
+    env.canvas.ZoomPinned = pinned;
+    if (ZoomWindow* zoom = env.zoomWindow.ifLoaded()) zoom->followPin();
 }
 
 void ZoomPress(TileEvent& e) {
-    Program& p = program();
+    const ToolEnvironment& env = e.env;
     ShapeControl& marker = *e.form.zoomMarker;
     if (e.Button == LeftButton) {
-        e.step([&] { p.ShapeStepOrCellIndex = 1; });
-        e.step([&] { setZoomPinned(p, true); });
-        e.step([&] { p.ZoomX = Variant(static_cast<float>(e.X)); });
-        e.step([&] { p.ZoomY = CInt(e.Y); });
+        e.step([&] { env.canvas.ShapeStepOrCellIndex = 1; });
+        e.step([&] { setZoomPinned(env, true); });
+        e.step([&] { env.canvas.ZoomX = Variant(static_cast<float>(e.X)); });
+        e.step([&] { env.canvas.ZoomY = CInt(e.Y); });
         e.step([&] { marker.setVisible(true); });
         e.step([&] { marker.geometry.setTop(e.Y - 10); });
         e.step([&] { marker.geometry.setLeft(e.X - 10); });
         e.step([&] { marker.geometry.setWidth(20); });
         e.step([&] { marker.geometry.setHeight(20); });
     } else if (e.Button == RightButton) {
-        e.step([&] { p.ShapeStepOrCellIndex = 0; });
-        e.step([&] { setZoomPinned(p, false); });
+        e.step([&] { env.canvas.ShapeStepOrCellIndex = 0; });
+        e.step([&] { setZoomPinned(env, false); });
         e.step([&] { marker.setVisible(false); });
     }
 }
 
-void LiveZoom(Program& p, double X, double Y) {
-    if (p.ZoomWindowHidden.isTrue() || p.ZoomPinned) return;
+void LiveZoom(const ToolEnvironment& env, double X, double Y) {
+    if (env.frame.ZoomWindowHidden.isTrue() || env.canvas.ZoomPinned) return;
     const auto pixels = [](double twips) { return numberToText(static_cast<float>(twips / TwipsPerPixel), true); };
-    p.zoomWindow().position->setCaption(pixels(X) + QStringLiteral(" , ") + pixels(Y));
-    DrawZoomView(p, X, Y);
+    env.zoomWindow().position->setCaption(pixels(X) + QStringLiteral(" , ") + pixels(Y));
+    DrawZoomView(env, X, Y);
 }
 
-void ZoomFollowTileChange(Program& p) {
-    if (p.ZoomPinned) DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
+void ZoomFollowTileChange(const ToolEnvironment& env) {
+    if (env.canvas.ZoomPinned) DrawZoomView(env, env.canvas.ZoomX.toDouble(), env.canvas.ZoomY);
 }
 
-void StampZoomPoint(Program& p) {
-    if (!p.ZoomPinned) return;
+void StampZoomPoint(const ToolEnvironment& env) {
+    if (!env.canvas.ZoomPinned) return;
     // Undoable like every other change of the tile.
-    p.history().SaveUndoSnapshot();
-    if (p.DrawWidths[ToolZoom] == 0) p.DrawWidths[ToolZoom] = 1;
-    PictureBox& master = p.MasterTile();
+    env.tile.saveUndoSnapshot();
+    if (env.canvas.DrawWidths[ToolZoom] == 0) env.canvas.DrawWidths[ToolZoom] = 1;
+    PictureBox& master = env.tile.masterTile();
     master.setScaleMode(ScaleMode::Pixels);
-    master.setDrawWidth(p.DrawWidths[ToolZoom]);
-    master.pset((p.ZoomX.toDouble() - 5) / TwipsPerPixel, (p.ZoomY - 5.0) / TwipsPerPixel,
-                p.toolboxWindow().firstSwatch.backColor());
-    DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
-    PropagateTile(p.drawWindow(), 0);
+    master.setDrawWidth(env.canvas.DrawWidths[ToolZoom]);
+    master.pset((env.canvas.ZoomX.toDouble() - 5) / TwipsPerPixel, (env.canvas.ZoomY - 5.0) / TwipsPerPixel,
+                env.colors().firstSwatch.backColor());
+    DrawZoomView(env, env.canvas.ZoomX.toDouble(), env.canvas.ZoomY);
+    PropagateTile(env.tile.drawWindow(), 0);
 }
 
-void PanZoomPoint(Program& p, ZoomWindow::Pan direction) {
-    if (!p.ZoomPinned) return;
+void PanZoomPoint(const ToolEnvironment& env, ZoomWindow::Pan direction) {
+    if (!env.canvas.ZoomPinned) return;
     using enum ZoomWindow::Pan;
     const int dx = direction == Right || direction == UpRight || direction == DownRight ? 1
                    : direction == Left || direction == DownLeft || direction == UpLeft ? -1
@@ -209,17 +208,17 @@ void PanZoomPoint(Program& p, ZoomWindow::Pan direction) {
     const int dy = direction == Down || direction == DownRight || direction == DownLeft ? 1
                    : direction == Up || direction == UpRight || direction == UpLeft     ? -1
                                                                                         : 0;
-    const PictureBox& master = p.MasterTile();
+    const PictureBox& master = env.tile.masterTile();
     const float width = static_cast<float>(master.width());
     const double height = master.height();
-    float x = static_cast<float>(p.ZoomX.toDouble()) + SampleStep * dx;
-    p.ZoomY = CInt(static_cast<double>(p.ZoomY) + 15 * dy);
+    float x = static_cast<float>(env.canvas.ZoomX.toDouble()) + SampleStep * dx;
+    env.canvas.ZoomY = CInt(static_cast<double>(env.canvas.ZoomY) + 15 * dy);
     if (dx > 0 && x > width) x = 0;
     if (dx < 0 && x < 0) x = width;
-    p.ZoomX = Variant(x);
-    if (dy < 0 && p.ZoomY < 0) p.ZoomY = CInt(height);
-    if (dy > 0 && p.ZoomY > height) p.ZoomY = 0;
-    DrawZoomView(p, p.ZoomX.toDouble(), p.ZoomY);
+    env.canvas.ZoomX = Variant(x);
+    if (dy < 0 && env.canvas.ZoomY < 0) env.canvas.ZoomY = CInt(height);
+    if (dy > 0 && env.canvas.ZoomY > height) env.canvas.ZoomY = 0;
+    DrawZoomView(env, env.canvas.ZoomX.toDouble(), env.canvas.ZoomY);
 }
 
 }  // namespace kv

@@ -7,28 +7,28 @@
 
 namespace kv {
 
-class Program;
+struct ToolEnvironment;
 
 // Draws the 20 x 20 samples around (cx, cy), twips of the master tile, as dots on the window.
-void DrawZoomView(Program& p, double cx, double cy);
+void DrawZoomView(const ToolEnvironment& env, double cx, double cy);
 
 // The Zoom tool's press: the left button pins the point, the right one releases it.
 void ZoomPress(TileEvent& e);
 
 // After every accepted move over a tile: the readout and the view follow the pointer, unless the
 // window was closed from the toolbar or the point is pinned.
-void LiveZoom(Program& p, double X, double Y);
+void LiveZoom(const ToolEnvironment& env, double X, double Y);
 
 // A tile's picture was assigned: a pinned view shows the tile as it now is.
-void ZoomFollowTileChange(Program& p);
+void ZoomFollowTileChange(const ToolEnvironment& env);
 
 // The centre button: a dot of the first colour at the pinned point, in all nine tiles.
-void StampZoomPoint(Program& p);
+void StampZoomPoint(const ToolEnvironment& env);
 
 // A pan button: the pinned point moves a pixel, wrapping around the tile.
-void PanZoomPoint(Program& p, ZoomWindow::Pan direction);
+void PanZoomPoint(const ToolEnvironment& env, ZoomWindow::Pan direction);
 
 // Pins or releases the point; the window's buttons follow at once.
-void setZoomPinned(Program& p, bool pinned);
+void setZoomPinned(const ToolEnvironment& env, bool pinned);
 
 }  // namespace kv

@@ -2,8 +2,7 @@
 
 #include <QPainter>
 
-#include "app/DrawWindow.h"
-#include "program/Program.h"
+#include "tools/ToolEnvironment.h"
 #include "tools/ZoomView.h"
 #include "platform/runtime/Numbers.h"
 
@@ -54,7 +53,8 @@ QImage dotsPicture() {
 
 }  // namespace
 
-ZoomWindow::ZoomWindow() : Form({QStringLiteral("Zoom"), 3675, 2460, BorderStyle::FixedSingle, true}) {
+ZoomWindow::ZoomWindow(const ToolEnvironment& env)
+    : Form({QStringLiteral("Zoom"), 3675, 2460, BorderStyle::FixedSingle, true}), env_(env) {
     surface.setWidth(3675);
     surface.setHeight(2460);
     surface.setBackColor(fromQRgb(palette().color(QPalette::Window).rgb()));
@@ -94,13 +94,13 @@ ZoomWindow::ZoomWindow() : Form({QStringLiteral("Zoom"), 3675, 2460, BorderStyle
 void ZoomWindow::Form_Load() { followPin(); }
 
 void ZoomWindow::followPin() {
-    const bool pinned = program().ZoomPinned;
+    const bool pinned = env_.canvas.ZoomPinned;
     stampButton->setEnabled(pinned);
     for (CommandButton* button : panButtons) button->setEnabled(pinned);
 }
 
-void ZoomWindow::stampClick() { StampZoomPoint(program()); }
+void ZoomWindow::stampClick() { StampZoomPoint(env_); }
 
-void ZoomWindow::panClick(int index) { PanZoomPoint(program(), static_cast<Pan>(index)); }
+void ZoomWindow::panClick(int index) { PanZoomPoint(env_, static_cast<Pan>(index)); }
 
 }  // namespace kv

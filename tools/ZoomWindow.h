@@ -12,10 +12,12 @@
 
 namespace kv {
 
+struct ToolEnvironment;
+
 class ZoomWindow : public Form {
     Q_OBJECT
 public:
-    ZoomWindow();
+    explicit ZoomWindow(const ToolEnvironment& env);
     void Form_Load() override;
 
     // The directions of the pan buttons, by their index.
@@ -42,6 +44,9 @@ public:
     void panClick(int index);
     // The centre and pan buttons can be clicked only while the zoom point is pinned.
     void followPin();
+
+private:
+    const ToolEnvironment& env_;
 };
 
 }  // namespace kv

@@ -116,7 +116,6 @@ void MkDir(const QString& path) {
     if (!QDir().mkdir(path)) raiseError(ErrPathAccess, path);
 }
 
-
 bool FileExists(const QString& path) {
     if (path.isEmpty()) return false;
     const QByteArray name = QFile::encodeName(path);

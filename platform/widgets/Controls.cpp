@@ -270,17 +270,10 @@ void FileListBox::setPath(const QString& p) {
     refresh();
 }
 
-void FileListBox::setPattern(const QString& p) {
-    patterns_ = p.split(QLatin1Char(';'), Qt::SkipEmptyParts);
-    for (auto& s : patterns_) s = s.trimmed();
-    refresh();
-}
-
 void FileListBox::refresh() {
     clear();
     if (path_.isEmpty()) return;
     QDir dir(path_);
-    dir.setNameFilters(patterns_);
     dir.setFilter(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     dir.setSorting(QDir::Name | QDir::IgnoreCase);
     addItems(dir.entryList());

@@ -163,7 +163,6 @@ public:
     TwipGeometry geometry{this};
     QString path() const { return path_; }
     void setPath(const QString& p);       // error 76 when the folder does not exist
-    void setPattern(const QString& p);    // "*.txt;*.pat"
     void refresh();
     QString fileName() const;             // the selected entry, "" when none
     int listIndex() const { return selectedItems().isEmpty() ? -1 : row(selectedItems().front()); }
@@ -174,7 +173,6 @@ public:
 
 private:
     QString path_;
-    QStringList patterns_{QStringLiteral("*")};
 };
 
 // A picture control; with Stretch the picture is scaled to the control. Click is a left-button

@@ -148,8 +148,6 @@ void Form::showIn(QMdiArea* area) {
     }
 }
 
-void Form::hideWindow() { frameWidget()->hide(); }
-
 void Form::stopTimers() {
     for (Timer* t : findChildren<Timer*>()) t->setEnabled(false);
 }

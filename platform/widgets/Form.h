@@ -59,7 +59,6 @@ public:
     // that always opens in one state (the main window, maximised) shows itself so, however it is
     // reached.
     virtual void showIn(QMdiArea* area);
-    void hideWindow();
     bool isShown() const;
     QWidget* frameWidget() const;  // the sub-window or this window itself
 
@@ -68,6 +67,11 @@ public:
 
     // Called when the user closes the window's frame; the window's holder unloads it.
     std::function<void()> onCloseRequest;
+    // The window unloads itself (Unload Me) through its holder, whether or not it can be closed.
+    void unloadMe() {
+        if (onUnload) onUnload();
+    }
+    std::function<void()> onUnload;
 
 protected:
     // The client size in pixels that an outer size in twips gives; a window may fit its content.

@@ -56,6 +56,7 @@ private:
     void load() {
         form_ = make_();
         form_->onCloseRequest = [this] { unload(); };
+        form_->onUnload = [this] { unload(); };
         form_->Form_Load();
     }
     void destroyNow() {

@@ -47,12 +47,6 @@ ShapeControl::ShapeControl(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_NoSystemBackground);
 }
 
-void ShapeControl::setKind(int kind) {
-    if (kind < Rectangle || kind > RoundedSquare) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.Shape"));
-    kind_ = kind;
-    update();
-}
-
 void ShapeControl::setBorderColor(long long c) {
     if (!isColor(c)) kv::raiseError(ErrInvalidProperty, QStringLiteral("Shape.BorderColor"));
     color_ = static_cast<Color>(c);
@@ -65,34 +59,18 @@ void ShapeControl::setBorderWidth(int w) {
     update();
 }
 
-void ShapeControl::setFilled(bool filled, Color fillColor) {
-    filled_ = filled;
-    fillColor_ = fillColor;
-    update();
-}
-
 void ShapeControl::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setPen(QPen(toQColor(color_), width_));
-    p.setBrush(filled_ ? QBrush(toQColor(fillColor_)) : Qt::NoBrush);
-    QRect r = rect().adjusted(width_ / 2, width_ / 2, -(width_ + 1) / 2, -(width_ + 1) / 2);
-    if (kind_ == Square || kind_ == Circle || kind_ == RoundedSquare) {
-        const int side = std::min(r.width(), r.height());
-        r = QRect(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-    }
+    p.setBrush(Qt::NoBrush);
+    const QRect r = rect().adjusted(width_ / 2, width_ / 2, -(width_ + 1) / 2, -(width_ + 1) / 2);
     // A shape with no room inside its border is border through and through, down to one pixel,
     // where the painter would draw nothing at all.
     if (r.width() < 1 || r.height() < 1) {
         p.fillRect(r.adjusted(-width_ / 2, -width_ / 2, (width_ + 1) / 2, (width_ + 1) / 2), toQColor(color_));
         return;
     }
-    switch (kind_) {
-        case Oval:
-        case Circle: p.drawEllipse(r); break;
-        case RoundedRectangle:
-        case RoundedSquare: p.drawRoundedRect(r, 15, 15, Qt::RelativeSize); break;
-        default: p.drawRect(r); break;
-    }
+    p.drawRect(r);
 }
 
 }  // namespace kv

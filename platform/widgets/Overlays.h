@@ -40,28 +40,22 @@ private:
     int width_ = 1;
 };
 
+// A rectangle outline in its border colour and width, transparent inside.
 class ShapeControl : public QWidget {
     Q_OBJECT
 public:
-    enum Kind { Rectangle = 0, Square = 1, Oval = 2, Circle = 3, RoundedRectangle = 4, RoundedSquare = 5 };
     explicit ShapeControl(QWidget* parent);
     TwipGeometry geometry{this};
-    void setKind(int kind);
     Color borderColor() const { return color_; }
     void setBorderColor(long long c);
     void setBorderWidth(int w);
-    // Solid fill in FillColor when filled; transparent otherwise.
-    void setFilled(bool filled, Color fillColor = 0);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    int kind_ = Rectangle;
     Color color_ = 0;
     int width_ = 1;
-    bool filled_ = false;
-    Color fillColor_ = 0;
 };
 
 }  // namespace kv

@@ -256,7 +256,7 @@ TEST_F(PictureFiles, SavesAJpegThatReadsBackCloseToTheTile) {
         const QRgb a = tile.pixel(centre), b = back.pixel(centre);
         EXPECT_LE(std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b)), 12);
     }
-    EXPECT_TRUE(QFileInfo::exists(JpegStagingFile()));
+    EXPECT_TRUE(QFileInfo::exists(prog->pictureFiles.jpegStagingFile()));
     EXPECT_EQ(QDir::current().entryList(QDir::Files), QStringList{"a.jpg"});
 }
 
@@ -284,13 +284,13 @@ TEST_F(PictureFiles, TheTypedExtensionOrElseTheFilterPicksTheFormat) {
 TEST_F(PictureFiles, SaveCancelledWritesNothing) {
     save("first.jpg", 1);
     QFile::remove("first.jpg");
-    writeBytes(JpegStagingFile(), "staged before");
+    writeBytes(prog->pictureFiles.jpegStagingFile(), "staged before");
     dialogs.messages.clear();
     bar().click(ToolbarKey::Save);
     ASSERT_EQ(dialogs.fileRequests.size(), 2u);
     EXPECT_EQ(dialogs.fileRequests[1].filter, "Jpeg Files(*.jpg)|*.jpg|BMP Files(*.BMP)|*.bmp");
     EXPECT_TRUE(QDir::current().entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(readAll(JpegStagingFile()), "staged before");
+    EXPECT_EQ(readAll(prog->pictureFiles.jpegStagingFile()), "staged before");
     EXPECT_TRUE(dialogs.messages.empty());
 }
 
@@ -360,7 +360,7 @@ TEST_F(PictureFiles, PasteChangesNothingWithoutAPictureOrWithOneTooLarge) {
 TEST_F(PictureFiles, CopyThatCannotStageLeavesTheClipboardEmptyAndSaysSoOncePerRunOfFailures) {
     paintTile();
     const QImage tile = prog->MasterTile().image();
-    const QString failed = "Error: cannot write " + ClipboardStagingFile();
+    const QString failed = "Error: cannot write " + prog->pictureFiles.clipboardStagingFile();
     dialogs.clipboard = QImage(3, 3, QImage::Format_RGB32);
     {
         FileWriteLimit limit(1000);  // below the staged picture

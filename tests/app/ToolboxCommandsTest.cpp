@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QWidget>
 #include <stdexcept>
 
 #include "app/CommandSite.h"
@@ -67,26 +66,6 @@ TEST_F(ToolboxCommandTable, AStandInReplacesARegisteredCommandOnlyByAnExplicitCa
     EXPECT_EQ(standIn, 1);
     EXPECT_THROW(commands.replace(42, [](CommandSite&) {}), std::logic_error);
     EXPECT_EQ(commands.find(42), nullptr);
-}
-
-TEST_F(ToolboxCommandTable, ControlsHooksBuildOnTheWindowInTheOrderOfRegistrationWithTheSite) {
-    struct Built : ToolboxControls {
-        Built(int n, QWidget& w, CommandSite& s) : order(n), window(&w), site(&s) {}
-        int order;
-        QWidget* window;
-        CommandSite* site;
-    };
-    for (int n : {1, 2})
-        commands.addControls([n](QWidget& w, CommandSite& s) { return std::make_unique<Built>(n, w, s); });
-    QWidget toolbox;
-    const ToolboxControlsList built = commands.buildControls(toolbox);
-    ASSERT_EQ(built.size(), 2u);
-    for (int k = 0; k < 2; ++k) {
-        const auto& controls = dynamic_cast<const Built&>(*built[k]);
-        EXPECT_EQ(controls.order, k + 1);
-        EXPECT_EQ(controls.window, &toolbox);
-        EXPECT_EQ(controls.site, &site);
-    }
 }
 
 }  // namespace

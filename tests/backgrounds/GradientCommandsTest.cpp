@@ -37,8 +37,8 @@ protected:
         old.fill(QColor(0, 255, 0));
         master.setPicture(old);
         master.setFillStyle(FillSolid);
-        prog->toolboxWindow().firstSwatch.setBackColor(first);
-        prog->toolboxWindow().secondSwatch.setBackColor(second);
+        prog->toolColors().firstSwatch.setBackColor(first);
+        prog->toolColors().secondSwatch.setBackColor(second);
     }
     void click(int button) {
         ASSERT_NE(prog->toolboxCommands.find(button), nullptr) << button;

@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         ProgramTest::SetUp();
         startUp();
-        prog->toolboxWindow().firstSwatch.setBackColor(First);
-        prog->toolboxWindow().secondSwatch.setBackColor(Second);
+        prog->toolColors().firstSwatch.setBackColor(First);
+        prog->toolColors().secondSwatch.setBackColor(Second);
     }
 
     PictureBox& master() { return prog->MasterTile(); }

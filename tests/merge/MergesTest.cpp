@@ -103,7 +103,7 @@ TEST_F(Merges, TheAlternationCarriesOverAndLeavesTheToolsAlone) {
             prog->ShapeStepOrCellIndex = shapeStep;
             clickToolbox(MergeImagesAlternating);
             EXPECT_EQ(prog->ShapeStepOrCellIndex, shapeStep);
-            prog->toolboxWindow().lockTimerTick();
+            prog->toolButtons().lockTimerTick();
             EXPECT_EQ(prog->toolboxWindow().buttons[Draw]->isEnabled(), shapeStep == 0);
             prog->history().UndoStep();
         }

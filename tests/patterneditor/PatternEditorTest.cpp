@@ -68,7 +68,7 @@ TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
     };
     for (const CellClick& c : cases) {
         SCOPED_TRACE(c.name);
-        toolbox().firstSwatch.setBackColor(First);
+        prog->toolColors().firstSwatch.setBackColor(First);
         editor().PatternTransparent = c.mode == Transparent || c.mode == TransparentAndPick || c.mode == Frozen;
         editor().PatternGetColor = c.mode == Pick || c.mode == TransparentAndPick || c.mode == Frozen;
         editor().TransparentGetColor = c.mode == Frozen;
@@ -76,13 +76,13 @@ TEST_F(PatternEditorTest, ACellClickFollowsTheButtonAndTheModes) {
         controls().cells[5].setBackColor(Unchanged);
         cellMouseUp(5, c.button);
         EXPECT_EQ(cell(5), c.after);
-        EXPECT_EQ(toolbox().firstSwatch.backColor(), c.firstSwatch);
+        EXPECT_EQ(prog->toolColors().firstSwatch.backColor(), c.firstSwatch);
         EXPECT_EQ(box(5), c.box);
     }
 }
 
 TEST_F(PatternEditorTest, BlackIsAColorNotTransparency) {
-    toolbox().firstSwatch.setBackColor(0);
+    prog->toolColors().firstSwatch.setBackColor(0);
     cellMouseUp(0, LeftButton);
     EXPECT_EQ(cell(0), "0");
     EXPECT_EQ(box(0), 0);
@@ -113,7 +113,7 @@ TEST_F(PatternEditorTest, TheToolboxControlsReachTheEditor) {
 }
 
 TEST_F(PatternEditorTest, FillUsesTheSecondColorOrTransparency) {
-    toolbox().secondSwatch.setBackColor(0xFFFFFF);
+    prog->toolColors().secondSwatch.setBackColor(0xFFFFFF);
     click(FillPattern);
     for (int k = 0; k < PatternSize; ++k) {
         EXPECT_EQ(cell(k), "16777215") << k;

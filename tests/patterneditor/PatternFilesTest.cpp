@@ -134,7 +134,7 @@ TEST_F(PatternFilesTest, SavingTheStartPatternWritesOneQuotedTALine) {
     EXPECT_TRUE(dialogs.messages.empty());
 
     cellMouseUp(0, LeftButton);
-    toolbox().firstSwatch.setBackColor(rgb(255, 0, 0));
+    prog->toolColors().firstSwatch.setBackColor(rgb(255, 0, 0));
     cellMouseUp(0, LeftButton);
     save("red.pat");
     EXPECT_TRUE(readAll(patternPath("red.pat")).startsWith("\"255\"\r\n\"T\"\r\n"));

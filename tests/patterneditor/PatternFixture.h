@@ -25,8 +25,8 @@ protected:
         qputenv("XDG_DATA_HOME", dataHome.path().toLocal8Bit());
         ProgramTest::SetUp();
         startUp();
-        toolbox().firstSwatch.setBackColor(First);
-        toolbox().secondSwatch.setBackColor(Second);
+        prog->toolColors().firstSwatch.setBackColor(First);
+        prog->toolColors().secondSwatch.setBackColor(Second);
     }
     void TearDown() override {
         ProgramTest::TearDown();

@@ -166,12 +166,12 @@ TEST_F(PatternTilingTest, ATilingLeavesTheCanvasClickStateAlone) {
     newTile(MultipleOf12);
     setCells(mixedPattern());
     prog->ShapeStepOrCellIndex = 1;  // a two-click shape waits for its second point
-    toolbox().lockTimerTick();
+    prog->toolButtons().lockTimerTick();
     ASSERT_FALSE(toolbox().buttons[Line]->isEnabled());
     for (int button : {DrawPattern, MergePatternIntoImage, MergeByPixels}) {
         tile(button);
         EXPECT_EQ(prog->ShapeStepOrCellIndex, 1);
-        toolbox().lockTimerTick();
+        prog->toolButtons().lockTimerTick();
         EXPECT_FALSE(toolbox().buttons[Line]->isEnabled());
     }
     prog->ShapeStepOrCellIndex = 0;

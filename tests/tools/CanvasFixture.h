@@ -4,6 +4,8 @@
 #include "app/DrawWindow.h"
 #include "app/ToolboxWindow.h"
 #include "support/TestProgram.h"
+#include "tools/ToolButtons.h"
+#include "tools/ToolColors.h"
 
 namespace kv::test {
 
@@ -22,6 +24,8 @@ protected:
 
     DrawWindow& draw() { return prog->drawWindow(); }
     ToolboxWindow& toolbox() { return prog->toolboxWindow(); }
+    ToolColors& colors() { return prog->toolColors(); }
+    ToolButtons& toolButtons() { return prog->toolButtons(); }
     PictureBox& tile(int i) { return draw().tiles[i]; }
     PictureBox& master() { return tile(0); }
 

@@ -75,9 +75,9 @@ TEST_F(CanvasFrame, TheColorPickBranchRunsOnPressAndMove) {
     prog->CurrentTool = ToolGetColor;
     master().line(0, 0, 600, 600, rgb(0, 0, 255), LineFilledBox);
     press(2, RightButton, 300, 300);
-    EXPECT_EQ(toolbox().secondSwatch.backColor(), rgb(0, 0, 255));
+    EXPECT_EQ(colors().secondSwatch.backColor(), rgb(0, 0, 255));
     move(2, LeftButton, 300, 300);
-    EXPECT_EQ(toolbox().firstSwatch.backColor(), rgb(0, 0, 255));
+    EXPECT_EQ(colors().firstSwatch.backColor(), rgb(0, 0, 255));
 }
 
 TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
@@ -95,8 +95,8 @@ TEST_F(CanvasFrame, AToolWithoutItsOwnWidthKeepsThePenTheFrameLastApplied) {
 
 TEST_F(CanvasFrame, PressesTakeTheFillColorOfTheirButtonTheMiddleButtonNone) {
     prog->CurrentTool = ToolZoom;
-    toolbox().firstSwatch.setBackColor(rgb(1, 2, 3));
-    toolbox().secondSwatch.setBackColor(rgb(4, 5, 6));
+    colors().firstSwatch.setBackColor(rgb(1, 2, 3));
+    colors().secondSwatch.setBackColor(rgb(4, 5, 6));
     press(0, LeftButton, 100, 100);
     for (int i = 0; i < 9; ++i) EXPECT_EQ(tile(i).fillColor(), rgb(1, 2, 3));
     press(0, RightButton, 100, 100);

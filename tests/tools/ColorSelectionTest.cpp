@@ -11,7 +11,7 @@ constexpr Color Grey = rgb(224, 224, 224);
 using ColorSelection = CanvasTest;
 
 TEST_F(ColorSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
-    ToolboxWindow& box = toolbox();
+    ToolColors& box = colors();
     const Color chart = box.paletteBox.point(300, 600);
     const Color ramp = box.paletteBox.point(300, 1440 + 90);
     ASSERT_NE(chart, ramp);
@@ -39,7 +39,7 @@ TEST_F(ColorSelection, APalettePickSetsTheButtonsSwatchAndTheHoverSwatch) {
 }
 
 TEST_F(ColorSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
-    ToolboxWindow& box = toolbox();
+    ToolColors& box = colors();
     struct Point {
         bool lower;
         double x, y;
@@ -65,7 +65,7 @@ TEST_F(ColorSelection, APickOnOrBeyondAnAreasEdgePicksNothing) {
 }
 
 TEST_F(ColorSelection, SwapExchangesTheColorsAndTwiceRestoresThem) {
-    ToolboxWindow& box = toolbox();
+    ToolColors& box = colors();
     box.firstSwatch.setBackColor(rgb(10, 20, 30));
     box.secondSwatch.setBackColor(rgb(40, 50, 60));
     box.swapClick();
@@ -78,7 +78,7 @@ TEST_F(ColorSelection, SwapExchangesTheColorsAndTwiceRestoresThem) {
 }
 
 TEST_F(ColorSelection, TheColorDialogSetsTheClickedSwatchAndCancelLeavesIt) {
-    ToolboxWindow& box = toolbox();
+    ToolColors& box = colors();
     dialogs.colorAnswers = {rgb(1, 2, 3), std::nullopt, rgb(7, 8, 9), std::nullopt};
     box.firstSwatchClick();
     EXPECT_EQ(box.firstSwatch.backColor(), rgb(1, 2, 3));
@@ -92,7 +92,7 @@ TEST_F(ColorSelection, TheColorDialogSetsTheClickedSwatchAndCancelLeavesIt) {
 }
 
 TEST_F(ColorSelection, TheColorPickToolTakesTheTilesColorOnPressAndDrag) {
-    ToolboxWindow& box = toolbox();
+    ToolColors& box = colors();
     clickToolbox(GetColor);
     master().line(0, 0, 600, 600, rgb(200, 0, 0), LineFilledBox);
     master().line(900, 0, 1500, 600, rgb(0, 0, 200), LineFilledBox);

@@ -94,6 +94,10 @@ TEST_F(Options, TheSpraySpreadKeepsAFractionOnlyWhereTheSliderDoesNotMove) {
     type(0, "12.5");
     EXPECT_EQ(prog->SprayRadius.toDouble(), 12.5);
     EXPECT_EQ(row(0).text->text(), "12.5");
+    // The dot width keeps its fraction as well; its slider stays at 2.
+    type(1, "2.5");
+    EXPECT_EQ(prog->SprayDotWidth.toDouble(), 2.5);
+    EXPECT_EQ(row(1).text->text(), "2.5");
     // Row 3 reaches 200 by its slider; the text box then holds what its own test refuses.
     row(2).slider->setValue(200);
     EXPECT_EQ(prog->SprayDotCount, 200);

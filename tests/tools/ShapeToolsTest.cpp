@@ -37,8 +37,8 @@ class ShapeTools : public CanvasTest {
 protected:
     void SetUp() override {
         CanvasTest::SetUp();
-        toolbox().firstSwatch.setBackColor(Blue);
-        toolbox().secondSwatch.setBackColor(Red);
+        colors().firstSwatch.setBackColor(Blue);
+        colors().secondSwatch.setBackColor(Red);
     }
     void twoClicks(int button, int firstTile, double x1, double y1, int secondTile, double x2, double y2) {
         move(firstTile, 0, x1, y1);
@@ -135,7 +135,7 @@ TEST_F(ShapeTools, TheSecondButtonAloneChoosesTheColorReadAtItsPress) {
     clickToolbox(Line);
     move(0, 0, 300, 300);
     press(0, RightButton, 300, 300);
-    toolbox().firstSwatch.setBackColor(rgb(0, 128, 0));
+    colors().firstSwatch.setBackColor(rgb(0, 128, 0));
     press(0, LeftButton, 900, 300);
     EXPECT_EQ(pixelsIn(master(), rgb(0, 128, 0)), boxPixels(20, 20, 60, 20, true));
 }
@@ -248,16 +248,16 @@ TEST_F(ShapeTools, EscHidesEveryOverlayUnlocksTheButtonsAndTheNextTwoPressesDraw
     move(0, 0, 800, 100);
     draw().textLabel->setVisible(true);
     draw().zoomMarker->setVisible(true);
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     EXPECT_FALSE(toolbox().buttons[Circle]->isEnabled());
     draw().tileKeyDown(4, Esc, 0);
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
     EXPECT_FALSE(anyOverlayShown());
     EXPECT_FALSE(draw().blinkTimer->enabled());
-    EXPECT_TRUE(toolbox().lockTimer->enabled());
-    toolbox().lockTimerTick();
+    EXPECT_TRUE(toolButtons().lockTimer->enabled());
+    toolButtons().lockTimerTick();
     EXPECT_TRUE(toolbox().buttons[Circle]->isEnabled());
-    EXPECT_FALSE(toolbox().lockTimer->enabled());
+    EXPECT_FALSE(toolButtons().lockTimer->enabled());
     EXPECT_EQ(pixelsIn(master(), White).size(), 122u * 122u);
     // The pointer marker comes back with the next move.
     move(0, 0, 300, 300);
@@ -282,15 +282,15 @@ TEST_F(ShapeTools, LeftArrowMovesThePointerAndLeavesTheShapePending) {
 
 TEST_F(ShapeTools, AnUntouchedProgramHasNoTimerRunning) {
     QTest::qWait(60);
-    EXPECT_FALSE(toolbox().lockTimer->enabled());
+    EXPECT_FALSE(toolButtons().lockTimer->enabled());
     EXPECT_FALSE(draw().blinkTimer->enabled());
     // A first press wakes the lock for one tick, which disables the tools and stops it again.
     clickToolbox(Line);
     press(0, LeftButton, 300, 300);
-    EXPECT_TRUE(toolbox().lockTimer->enabled());
+    EXPECT_TRUE(toolButtons().lockTimer->enabled());
     QTest::qWait(60);
     EXPECT_FALSE(toolbox().buttons[Line]->isEnabled());
-    EXPECT_FALSE(toolbox().lockTimer->enabled());
+    EXPECT_FALSE(toolButtons().lockTimer->enabled());
 }
 
 }  // namespace kv::test

@@ -36,7 +36,7 @@ TEST_F(StrokeTools, AFreehandDragOnAnOuterTileDrawsAPenTenStrokeIntoThePicture) 
 
 TEST_F(StrokeTools, AFreehandChainJoinsWithoutGaps) {
     // Right, then down, then diagonally back: every pixel within 4 of the path is painted.
-    toolbox().secondSwatch.setBackColor(Red);
+    colors().secondSwatch.setBackColor(Red);
     drag(0, RightButton, 300, 300, 900, 300);
     move(0, RightButton, 900, 900);
     move(0, RightButton, 450, 1350);
@@ -68,7 +68,7 @@ TEST_F(StrokeTools, FreehandAndSprayDrawNothingWithBothOrTheMiddleButton) {
 
 TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
     clickToolbox(Point);
-    toolbox().secondSwatch.setBackColor(Red);
+    colors().secondSwatch.setBackColor(Red);
     // Left on the tile under the pointer, right on the master tile: both show everywhere.
     press(4, LeftButton, 150, 150);
     press(6, RightButton, 300, 150);
@@ -85,7 +85,7 @@ TEST_F(StrokeTools, PointWithEitherButtonGivesTheSameMarkInEveryTile) {
 
 TEST_F(StrokeTools, MultiPolylineDrawsOddStrokesInTheFirstColorAndEvenInTheSecond) {
     clickToolbox(MultiPolyline);
-    toolbox().secondSwatch.setBackColor(Red);
+    colors().secondSwatch.setBackColor(Red);
     prog->PolylineCount = 3;
     // Right and left buttons draw alike; the strokes run 3, 6 and 9 pixels down and right.
     drag(0, RightButton, 300, 600, 600, 600);
@@ -128,8 +128,8 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
     for (const Case& c : cases) {
         SCOPED_TRACE(c.first);
         master().setPicture(QImage());
-        toolbox().firstSwatch.setBackColor(c.first);
-        toolbox().secondSwatch.setBackColor(c.second);
+        colors().firstSwatch.setBackColor(c.first);
+        colors().secondSwatch.setBackColor(c.second);
         // A horizontal drag through pixel row 100; line i lies i - 7 pixels down and right.
         drag(0, MiddleButton, 1500, 1500, 1800, 1500);
         EXPECT_TRUE(tilesAlike(*prog));
@@ -140,8 +140,8 @@ TEST_F(StrokeTools, GradientBrushShadesEachChannelFromItsLargerToItsSmallerValue
         EXPECT_EQ(pixel(110, 108), White);
     }
     // The split variables are left with the larger value of each channel.
-    toolbox().firstSwatch.setBackColor(Red);
-    toolbox().secondSwatch.setBackColor(Blue);
+    colors().firstSwatch.setBackColor(Red);
+    colors().secondSwatch.setBackColor(Blue);
     press(0, LeftButton, 1500, 1500);
     EXPECT_EQ(prog->SplitRed.toDouble(), 255);
     EXPECT_EQ(prog->SplitGreen.toDouble(), 0);

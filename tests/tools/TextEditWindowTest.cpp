@@ -186,7 +186,7 @@ TEST_F(TextEditWindowTest, AReloadedTextBoxTakesThePendingLockAtTheNextTick) {
     EXPECT_TRUE(textBox().isEnabled());
     QTest::qWait(60);
     EXPECT_FALSE(textBox().isEnabled());
-    EXPECT_FALSE(toolbox().lockTimer->enabled());
+    EXPECT_FALSE(toolButtons().lockTimer->enabled());
 }
 
 }  // namespace kv::test

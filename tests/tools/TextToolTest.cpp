@@ -34,7 +34,7 @@ class TextTool : public CanvasTest {
 protected:
     void SetUp() override {
         CanvasTest::SetUp();
-        toolbox().firstSwatch.setBackColor(Blue);
+        colors().firstSwatch.setBackColor(Blue);
         clickToolbox(Text);
     }
     TextBox& textBox() { return *prog->textEditWindow().textBox; }
@@ -95,7 +95,7 @@ TEST_F(TextTool, ALeftClickOnTheLabelPrintsThereWithOneSnapshotBehindIt) {
     QTest::mouseClick(&label(), Qt::LeftButton, {}, QPoint(2, 2));
     EXPECT_TRUE(label().isHidden());
     EXPECT_EQ(prog->ShapeStepOrCellIndex, 0);
-    EXPECT_TRUE(toolbox().lockTimer->enabled());
+    EXPECT_TRUE(toolButtons().lockTimer->enabled());
     const QRect changed = changedPixels(blank, master().image());
     EXPECT_FALSE(changed.isNull());
     EXPECT_TRUE(textBoxAt(300, 300).contains(changed));
@@ -148,7 +148,7 @@ TEST_F(TextTool, ARightPlacementSizesTheLabelInTheMasterTilesPreviousFontAndALef
 
 TEST_F(TextTool, AMiddlePressWhileATextIsPendingLeavesItPending) {
     press(0, LeftButton, 300, 300);
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     const QImage placed = master().image();
     press(0, MiddleButton, 600, 600);
     EXPECT_FALSE(label().isHidden());

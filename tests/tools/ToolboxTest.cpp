@@ -95,7 +95,7 @@ TEST_F(Toolbox, EveryNumberHasOneButtonAndOnlyTheDesignsHiddenOnesAreHidden) {
         }
     }
     EXPECT_EQ(distinct.size(), 101u);
-    EXPECT_FALSE(toolbox().swapHolder.visible());
+    EXPECT_FALSE(colors().swapHolder.visible());
     EXPECT_FALSE(toolbox().spareBox.visible());
     EXPECT_FALSE(prog->toolbox().controls<MergeControls>().mergeHolder->isVisibleTo(&toolbox()));
 }
@@ -172,6 +172,7 @@ class ToolboxPictures : public ProgramTest {};
 TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthersAPlaceholder) {
     prog.reset();
     prog = std::make_unique<Program>(dialogs);
+    registerToolControls(*prog);
     int first = 0, second = 0;
     prog->toolboxCommands.add(
         ConcentricDiamonds, [&](CommandSite&) { ++first; }, [] { return plainPicture(qRgb(200, 0, 0)); });
@@ -189,6 +190,22 @@ TEST_F(ToolboxPictures, ARegisteredButtonShowsItsPictureAndRunsItsClickTheOthers
     EXPECT_TRUE(reportedErrors.empty());
 }
 
+// The tools build their controls on every load of the Toolbox, so a reloaded one has them again,
+// with their design values.
+TEST_F(Toolbox, AReloadedToolboxHasTheToolsControlsAgain) {
+    colors().firstSwatch.setBackColor(Red);
+    prog->toolboxWindow.unload();
+    EXPECT_EQ(colors().firstSwatch.backColor(), Black);
+    EXPECT_EQ(colors().secondSwatch.backColor(), White);
+    prog->CurrentTool = 0;
+    toolbox().buttons[Draw]->click();
+    EXPECT_EQ(prog->CurrentTool, ToolDraw);
+    EXPECT_EQ(shownPicture(*toolbox().buttons[Draw]), toolPicture(paintFreehand));
+    prog->ShapeStepOrCellIndex = 1;
+    draw().tileKeyDown(0, 27, 0);
+    EXPECT_TRUE(toolButtons().lockTimer->enabled());
+}
+
 TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending) {
     const std::vector<int> twelve{Draw,         Point,        ToolboxButton::Spray, Line, Circle,
                                   FilledCircle, Rectangle,    FilledRectangle,      Text, GetColor,
@@ -199,25 +216,25 @@ TEST_F(Toolbox, LockTimerHoldsTheTwelveToolButtonsAndTheTextWhileAStepIsPending)
         EXPECT_EQ(prog->textEditWindow().textBox->isEnabled(), expected);
     };
     prog->ShapeStepOrCellIndex = 1;
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     enabled(false);
     // The gradient brush stays open, and choosing it leaves the pending step as it was.
     toolbox().buttons[GradientBrush]->click();
     EXPECT_EQ(prog->CurrentTool, ToolGradientBrush);
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     enabled(false);
     // Esc on a tile ends the pending step.
     draw().tileKeyDown(0, 27, 0);
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     enabled(true);
-    EXPECT_EQ(toolbox().lockTimer->interval(), 1);
+    EXPECT_EQ(toolButtons().lockTimer->interval(), 1);
 }
 
 TEST_F(Toolbox, LockTimerLeavesAClosedTextWindowClosed) {
     prog->textEditWindow.unload();
     prog->TextWindowHidden = TriState::True;
     prog->ShapeStepOrCellIndex = 1;
-    toolbox().lockTimerTick();
+    toolButtons().lockTimerTick();
     EXPECT_FALSE(prog->textEditWindow.loaded());
 }
 

@@ -78,11 +78,11 @@ TEST_F(Zoom, TheViewsDotsAreRoundFivePixelDotsAndTouchNothingElse) {
     QImage scribbled = zoom().surface.image();
     scribbled.fill(qRgb(1, 2, 3));
     zoom().surface.setPicture(scribbled);
-    DrawZoomView(*prog, 465, 675);
+    DrawZoomView(prog->toolEnvironment, 465, 675);
     EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
     scribbled.fill(qRgb(4, 5, 6));
     zoom().surface.bits().fill(qRgb(4, 5, 6));
-    DrawZoomView(*prog, 465, 675);
+    DrawZoomView(prog->toolEnvironment, 465, 675);
     EXPECT_EQ(zoom().surface.image(), dotsOver(scribbled, 31, 45));
 }
 
@@ -227,7 +227,7 @@ TEST_F(Zoom, PansMoveThePointAPixelAndWrapEachAxisByItself) {
 }
 
 TEST_F(Zoom, TheCentreStampsAnUndoableDotOfTheFirstColorInAllNineTiles) {
-    toolbox().firstSwatch.setBackColor(rgb(200, 0, 0));
+    colors().firstSwatch.setBackColor(rgb(200, 0, 0));
     pin(450, 675);
     ASSERT_EQ(prog->DrawWidths[ToolZoom], 0);
     const QImage before = master().image();
@@ -259,7 +259,7 @@ TEST_F(Zoom, ThePinnedPointsMarkerShows) {
 }
 
 TEST_F(Zoom, EachStampIsAnUndoStepOfItsOwn) {
-    toolbox().firstSwatch.setBackColor(Red);
+    colors().firstSwatch.setBackColor(Red);
     pin(450, 675);
     zoom().stampClick();
     zoom().panClick(static_cast<int>(ZoomWindow::Pan::Right));
