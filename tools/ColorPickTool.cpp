@@ -12,10 +12,10 @@ namespace kv {
 void PickTileColorOnPress(TileEvent& e) {
     ToolColors& colors = e.env.colors();
     const PictureBox& master = e.form.tiles[0];
-    if (e.Button == LeftButton) {
-        e.step([&] { colors.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
-    } else if (e.Button == RightButton) {
-        e.step([&] { colors.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
+    if (e.button == LeftButton) {
+        e.step([&] { colors.firstSwatch.setBackColor(master.point(e.x, e.y)); });
+    } else if (e.button == RightButton) {
+        e.step([&] { colors.secondSwatch.setBackColor(master.point(e.x, e.y)); });
     }
 }
 
@@ -24,11 +24,11 @@ void PickTileColorOnPress(TileEvent& e) {
 void PickTileColorOnMove(TileEvent& e) {
     ToolColors& colors = e.env.colors();
     const PictureBox& master = e.form.tiles[0];
-    e.step([&] { colors.hoverSwatch.setBackColor(master.point(e.X, e.Y)); });
-    if (e.Button == LeftButton) {
-        e.step([&] { colors.firstSwatch.setBackColor(master.point(e.X, e.Y)); });
-    } else if (e.Button == RightButton) {
-        e.step([&] { colors.secondSwatch.setBackColor(master.point(e.X, e.Y)); });
+    e.step([&] { colors.hoverSwatch.setBackColor(master.point(e.x, e.y)); });
+    if (e.button == LeftButton) {
+        e.step([&] { colors.firstSwatch.setBackColor(master.point(e.x, e.y)); });
+    } else if (e.button == RightButton) {
+        e.step([&] { colors.secondSwatch.setBackColor(master.point(e.x, e.y)); });
     }
 }
 

@@ -21,8 +21,8 @@ namespace {
 constexpr double PixelStep = 15;
 
 std::optional<Color> buttonColor(const TileEvent& e) {
-    if (e.Button == LeftButton) return e.first;
-    if (e.Button == RightButton) return e.second;
+    if (e.button == LeftButton) return e.first;
+    if (e.button == RightButton) return e.second;
     return std::nullopt;
 }
 
@@ -37,8 +37,8 @@ void twoClickPress(TileEvent& e, Figure drawFigure) {
     if (!color) return;
     CanvasState& p = e.env.canvas;
     if (p.ShapeStepOrCellIndex == 0) {
-        e.tools.FirstPointX = Variant(static_cast<float>(e.X));
-        e.tools.FirstPointY = Variant(static_cast<float>(e.Y));
+        e.tools.FirstPointX = Variant(static_cast<float>(e.x));
+        e.tools.FirstPointY = Variant(static_cast<float>(e.y));
         p.ShapeStepOrCellIndex = 1;
     } else if (p.ShapeStepOrCellIndex == 1) {
         drawFigure(*color);
@@ -48,7 +48,7 @@ void twoClickPress(TileEvent& e, Figure drawFigure) {
 
 // The same figure in all nine tiles, at the points as each press delivered them.
 void boxOnEveryTile(TileEvent& e, Color color, LineMode mode) {
-    for (PictureBox& tile : e.form.tiles) e.step([&] { tile.line(e.X, e.Y, firstX(e), firstY(e), color, mode); });
+    for (PictureBox& tile : e.form.tiles) e.step([&] { tile.line(e.x, e.y, firstX(e), firstY(e), color, mode); });
 }
 
 bool pending(const TileEvent& e) { return e.env.canvas.ShapeStepOrCellIndex == 1; }
@@ -56,9 +56,9 @@ bool pending(const TileEvent& e) { return e.env.canvas.ShapeStepOrCellIndex == 1
 // The horizontal diameter of the circle that a press here would draw.
 void horizontalDiameter(TileEvent& e) {
     LineControl& band = *e.form.lineBand;
-    e.step([&] { band.setX1(2 * firstX(e) - e.X); });
+    e.step([&] { band.setX1(2 * firstX(e) - e.x); });
     e.step([&] { band.setY1(firstY(e)); });
-    e.step([&] { band.setX2(e.X); });
+    e.step([&] { band.setX2(e.x); });
     e.step([&] { band.setY2(firstY(e)); });
     e.step([&] { ShowBand(e.form, band); });
 }
@@ -100,7 +100,7 @@ void CirclePress(TileEvent& e) {
         e.step([&] { HideBand(e.form, *e.form.lineBand); });
         e.step([&] { HideBand(e.form, *e.form.verticalBand); });
         // Only the horizontal distance sets the radius.
-        e.step([&] { e.tools.CircleRadius = CInt(std::abs(e.X - firstX(e))); });
+        e.step([&] { e.tools.CircleRadius = CInt(std::abs(e.x - firstX(e))); });
         e.step([&] { e.form.tiles[0].circle(firstX(e), firstY(e), e.tools.CircleRadius, color); });
         e.step([&] { PropagateTile(e.form, 0); });
     });
@@ -112,8 +112,8 @@ void LineBandMove(TileEvent& e) {
     LineControl& band = *e.form.lineBand;
     e.step([&] { band.setX1(firstX(e)); });
     e.step([&] { band.setY1(firstY(e)); });
-    e.step([&] { band.setX2(e.X); });
-    e.step([&] { band.setY2(e.Y); });
+    e.step([&] { band.setX2(e.x); });
+    e.step([&] { band.setY2(e.y); });
     e.step([&] { ShowBand(e.form, band); });
 }
 
@@ -122,26 +122,26 @@ void RectangleBandMove(TileEvent& e) {
     TwipGeometry& band = e.form.rectangleBand->geometry;
     // The outline sits one pixel off the span between the points, toward the side away from the
     // pointer.
-    if (e.X >= firstX(e)) {
+    if (e.x >= firstX(e)) {
         e.step([&] { band.setLeft(firstX(e) + PixelStep); });
-        e.step([&] { band.setWidth(e.X - firstX(e)); });
+        e.step([&] { band.setWidth(e.x - firstX(e)); });
     } else {
-        e.step([&] { band.setLeft(e.X); });
-        e.step([&] { band.setWidth(firstX(e) - e.X + PixelStep); });
+        e.step([&] { band.setLeft(e.x); });
+        e.step([&] { band.setWidth(firstX(e) - e.x + PixelStep); });
     }
-    if (e.Y >= firstY(e)) {
+    if (e.y >= firstY(e)) {
         e.step([&] { band.setTop(firstY(e) + PixelStep); });
-        e.step([&] { band.setHeight(e.Y - firstY(e)); });
+        e.step([&] { band.setHeight(e.y - firstY(e)); });
     } else {
-        e.step([&] { band.setTop(e.Y); });
-        e.step([&] { band.setHeight(firstY(e) - e.Y + PixelStep); });
+        e.step([&] { band.setTop(e.y); });
+        e.step([&] { band.setHeight(firstY(e) - e.y + PixelStep); });
     }
     e.step([&] { ShowBand(e.form, *e.form.rectangleBand); });
 }
 
 void CircleBandMove(TileEvent& e) {
     if (!pending(e)) return;
-    const double d = std::abs(e.X - firstX(e));
+    const double d = std::abs(e.x - firstX(e));
     horizontalDiameter(e);
     verticalSegment(e, firstY(e) - d, firstY(e) + d);
 }
@@ -150,7 +150,7 @@ void CircleKeepFillBandMove(TileEvent& e) {
     if (!pending(e)) return;
     horizontalDiameter(e);
     // This one follows the pointer's height, not the radius.
-    verticalSegment(e, e.Y, 2 * firstY(e) - e.Y);
+    verticalSegment(e, e.y, 2 * firstY(e) - e.y);
 }
 
 void ShowBand(DrawWindow& form, QWidget& band) {

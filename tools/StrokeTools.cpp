@@ -22,8 +22,8 @@ constexpr double PixelStep = 15;
 
 // The swatch of the button: 1 the first colour, 2 the second; no colour for any other value.
 std::optional<Color> buttonColor(const TileEvent& e) {
-    if (e.Button == LeftButton) return e.first;
-    if (e.Button == RightButton) return e.second;
+    if (e.button == LeftButton) return e.first;
+    if (e.button == RightButton) return e.second;
     return std::nullopt;
 }
 
@@ -31,7 +31,7 @@ std::optional<Color> buttonColor(const TileEvent& e) {
 // down and to the right.
 void segmentFromLastPoint(TileEvent& e, PictureBox& tile, double offset, Color color) {
     e.step([&] {
-        tile.line(e.X + offset, e.Y + offset, e.tools.LastPointX.toDouble() + offset, e.tools.LastPointY + offset,
+        tile.line(e.x + offset, e.y + offset, e.tools.LastPointX.toDouble() + offset, e.tools.LastPointY + offset,
                   color);
     });
 }
@@ -43,18 +43,18 @@ int channel(double value) { return static_cast<int>(std::clamp<long long>(roundH
 void FreehandStroke(TileEvent& e) {
     const auto color = buttonColor(e);
     if (!color) return;
-    segmentFromLastPoint(e, e.form.tiles[e.Index], 0, *color);
-    e.step([&] { PropagateTile(e.form, e.Index); });
-    e.tools.RememberLastPoint(e.step, e.X, e.Y);
+    segmentFromLastPoint(e, e.form.tiles[e.index], 0, *color);
+    e.step([&] { PropagateTile(e.form, e.index); });
+    e.tools.RememberLastPoint(e.step, e.x, e.y);
 }
 
 void PointDot(TileEvent& e) {
     if (e.env.canvas.ZoomPinned) return;
-    if (e.Button == LeftButton) {
-        e.step([&] { e.form.tiles[e.Index].pset(e.X, e.Y, e.first); });
-        e.step([&] { PropagateTile(e.form, e.Index); });
-    } else if (e.Button == RightButton) {
-        e.step([&] { e.form.tiles[0].pset(e.X, e.Y, e.second); });
+    if (e.button == LeftButton) {
+        e.step([&] { e.form.tiles[e.index].pset(e.x, e.y, e.first); });
+        e.step([&] { PropagateTile(e.form, e.index); });
+    } else if (e.button == RightButton) {
+        e.step([&] { e.form.tiles[0].pset(e.x, e.y, e.second); });
         CopyMasterIntoTiles(e.form, e.step);
     }
 }
@@ -64,7 +64,7 @@ void MultiPolylineStroke(TileEvent& e) {
     PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setDrawWidth(p.DrawWidths[ToolMultiPolyline]); });
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
-    if (e.Button != LeftButton && e.Button != RightButton) return;
+    if (e.button != LeftButton && e.button != RightButton) return;
     // Stroke i runs i spacings down and right of the pointer's path; odd strokes take the first
     // colour, even ones the second, whichever button is held.
     const int count = p.PolylineCount;
@@ -73,11 +73,11 @@ void MultiPolylineStroke(TileEvent& e) {
         segmentFromLastPoint(e, master, offset, i % 2 == 0 ? e.second : e.first);
     }
     e.step([&] { PropagateTile(e.form, 0); });
-    e.tools.RememberLastPoint(e.step, e.X, e.Y);
+    e.tools.RememberLastPoint(e.step, e.x, e.y);
 }
 
 void GradientBrushStroke(TileEvent& e) {
-    if (e.Button == 0) return;
+    if (e.button == 0) return;
     FrameState& p = e.env.frame;
     PictureBox& master = e.form.tiles[0];
     e.step([&] { master.setScaleMode(ScaleMode::Twips); });
@@ -129,7 +129,7 @@ void SprayDots(TileEvent& e) {
     for (int k = 0; k < count; ++k) {
         const double r1 = e.env.random.next(), r2 = e.env.random.next(), r3 = e.env.random.next(), r4 = e.env.random.next();
         e.step([&] {
-            master.pset(e.X + radius * r1 - 2 * radius * r2, e.Y + radius * r3 - 2 * radius * r4, *color);
+            master.pset(e.x + radius * r1 - 2 * radius * r2, e.y + radius * r3 - 2 * radius * r4, *color);
         });
     }
     CopyMasterIntoTiles(e.form, e.step);

@@ -50,9 +50,9 @@ void placeLabel(TileEvent& e) {
     e.step([&] { e.env.canvas.ShapeStepOrCellIndex = 1; });
     e.step([&] { label.setVisible(true); });
     e.step([&] { label.setForeColor(e.first); });
-    e.step([&] { label.geometry.setLeft(e.X); });
-    e.step([&] { label.geometry.setTop(e.Y); });
-    if (e.Button == RightButton) {
+    e.step([&] { label.geometry.setLeft(e.x); });
+    e.step([&] { label.geometry.setTop(e.y); });
+    if (e.button == RightButton) {
         // Measured in the master tile's font of the moment, the last print's, not the new one.
         PictureBox& master = e.form.tiles[0];
         e.step([&] { label.geometry.setWidth(master.textWidth(textSource(e.env).text())); });
@@ -65,15 +65,15 @@ void placeLabel(TileEvent& e) {
 }  // namespace
 
 void TextPress(TileEvent& e) {
-    if (e.Button != LeftButton && e.Button != RightButton) return;
+    if (e.button != LeftButton && e.button != RightButton) return;
     const std::int16_t shapeStep = e.env.canvas.ShapeStepOrCellIndex;
     if (shapeStep == 0) {
         placeLabel(e);
     } else if (shapeStep == 1) {
         // The right button prints in the text box's own background colour.
         Color color = 0;
-        e.step([&] { color = e.Button == LeftButton ? e.first : textSource(e.env).backColor(); });
-        printText(e.env, e.form, e.step, color, e.X, e.Y);
+        e.step([&] { color = e.button == LeftButton ? e.first : textSource(e.env).backColor(); });
+        printText(e.env, e.form, e.step, color, e.x, e.y);
     }
 }
 
@@ -82,8 +82,8 @@ void TextMove(TileEvent& e) {
     Label& label = *e.form.textLabel;
     e.step([&] { e.env.frame.ZoomWindowHidden = TriState::False; });
     copyTextFont(e.env, label, e.step);
-    e.step([&] { label.geometry.setTop(e.Y); });
-    e.step([&] { label.geometry.setLeft(e.X); });
+    e.step([&] { label.geometry.setTop(e.y); });
+    e.step([&] { label.geometry.setLeft(e.x); });
 }
 
 void FollowTextLabelFromInside(const ToolEnvironment& env, double X, double Y) {

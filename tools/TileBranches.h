@@ -19,10 +19,10 @@ struct TileEvent {
     TileTools& tools;
     const ToolEnvironment& env;
     ResumeNext& step;
-    std::int16_t Index;  // the tile that raised the event
-    int Button;          // on a press the button pressed, on a move the buttons held
-    double X;            // in twips within that tile
-    double Y;
+    std::int16_t index;  // the tile that raised the event
+    int button;          // on a press the button pressed, on a move the buttons held
+    double x;            // in twips within that tile
+    double y;
     Color first;         // the first and second swatch colours as the event found them
     Color second;
 };

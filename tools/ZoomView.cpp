@@ -157,17 +157,17 @@ void setZoomPinned(const ToolEnvironment& env, bool pinned) {
 void ZoomPress(TileEvent& e) {
     const ToolEnvironment& env = e.env;
     ShapeControl& marker = *e.form.zoomMarker;
-    if (e.Button == LeftButton) {
+    if (e.button == LeftButton) {
         e.step([&] { env.canvas.ShapeStepOrCellIndex = 1; });
         e.step([&] { setZoomPinned(env, true); });
-        e.step([&] { env.canvas.ZoomX = Variant(static_cast<float>(e.X)); });
-        e.step([&] { env.canvas.ZoomY = CInt(e.Y); });
+        e.step([&] { env.canvas.ZoomX = Variant(static_cast<float>(e.x)); });
+        e.step([&] { env.canvas.ZoomY = CInt(e.y); });
         e.step([&] { marker.setVisible(true); });
-        e.step([&] { marker.geometry.setTop(e.Y - 10); });
-        e.step([&] { marker.geometry.setLeft(e.X - 10); });
+        e.step([&] { marker.geometry.setTop(e.y - 10); });
+        e.step([&] { marker.geometry.setLeft(e.x - 10); });
         e.step([&] { marker.geometry.setWidth(20); });
         e.step([&] { marker.geometry.setHeight(20); });
-    } else if (e.Button == RightButton) {
+    } else if (e.button == RightButton) {
         e.step([&] { env.canvas.ShapeStepOrCellIndex = 0; });
         e.step([&] { setZoomPinned(env, false); });
         e.step([&] { marker.setVisible(false); });
