@@ -38,7 +38,8 @@ for path in glob.glob(os.path.join(sys.argv[1], '*.json')):
         single = run.get('run_type') == 'iteration'
         if run.get('error_occurred') or not (single or run.get('aggregate_name') == 'median'):
             continue
-        name = re.sub(r'/repeats:\d+(_median)?$', '', run['name'])
+        # Rows are paired by name, without a button's number where an older build gave one.
+        name = re.sub(r'/\d+(?=/)', '', re.sub(r'/repeats:\d+(_median)?$', '', run['name']))
         figures.setdefault(name, {}).setdefault(side, []).append((run['real_time'], run['time_unit']))
 print(f"{'benchmark':48} {'old':>12} {'new':>12} {'unit':>5} {'new/old':>8}")
 for name in sorted(figures):

@@ -18,12 +18,6 @@
 
 namespace kv {
 
-namespace {
-Program* current = nullptr;
-}
-
-Program& program() { return *current; }
-
 Program::Program(Dialogs& d)
     : dialogs(d),
       EndProgram([] { QApplication::exit(0); }),
@@ -52,7 +46,6 @@ Program::Program(Dialogs& d)
                 },
                 [this](const QString& text) { dialogs.msgBox(text, MsgOkOnly, QStringLiteral("Kelvora")); },
                 [this](bool canUndo, bool canRedo) { mainWindow().showHistory(canUndo, canRedo); }}) {
-    current = this;
 }
 
 Program::~Program() {
@@ -71,7 +64,6 @@ Program::~Program() {
     drawWindow.unload();
     mainWindow.unload();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    current = nullptr;
 }
 
 QMdiArea* Program::mdiArea() { return mainWindow().area; }

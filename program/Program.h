@@ -116,6 +116,4 @@ private:
     UndoHistory history_;
 };
 
-Program& program();
-
 }  // namespace kv

@@ -9,6 +9,7 @@
 #include "app/MainWindow.h"
 #include "app/ToolbarKeys.h"
 #include "platform/widgets/Screen.h"
+#include "support/PrivateScreen.h"
 #include "support/TestProgram.h"
 
 namespace kv::test {
@@ -190,7 +191,8 @@ exit 4
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     run.setProcessEnvironment(env);
-    run.start(xvfbRun, {"-a", "-s", "-screen 0 1024x768x24", "sh", "-c", script, QStringLiteral(KELVORA_BINARY), out.path()});
+    run.start(xvfbRun, privateScreenArguments() + QStringList{"-s", "-screen 0 1024x768x24", "sh", "-c", script,
+                                                         QStringLiteral(KELVORA_BINARY), out.path()});
     ASSERT_TRUE(run.waitForFinished(60000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
 

@@ -12,6 +12,7 @@
 #include "tools/TextEditWindow.h"
 #include "app/ToolboxWindow.h"
 #include "tools/ZoomWindow.h"
+#include "support/PrivateScreen.h"
 #include "support/TestProgram.h"
 #include "app/ToolbarKeys.h"
 
@@ -123,7 +124,7 @@ TEST(Binary, StartsAndShowsItsMainWindow) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     run.setProcessEnvironment(env);
-    run.start(xvfbRun, {"-a", "sh", "-c", script});
+    run.start(xvfbRun, privateScreenArguments() + QStringList{"sh", "-c", script});
     ASSERT_TRUE(run.waitForFinished(30000));
     EXPECT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
 }

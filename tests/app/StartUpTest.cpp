@@ -12,6 +12,7 @@
 #include "app/ToolboxWindow.h"
 #include "tools/ZoomWindow.h"
 #include "platform/widgets/Screen.h"
+#include "support/PrivateScreen.h"
 #include "support/TestProgram.h"
 #include "patterneditor/PatternControls.h"
 #include "patterneditor/PatternEditor.h"
@@ -109,7 +110,8 @@ xprop -id "$id" _NET_WM_STATE
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove("QT_QPA_PLATFORM");
     run.setProcessEnvironment(env);
-    run.start(QStandardPaths::findExecutable("xvfb-run"), {"-a", "sh", "-c", script, QStringLiteral(KELVORA_BINARY)});
+    run.start(QStandardPaths::findExecutable("xvfb-run"),
+              privateScreenArguments() + QStringList{"sh", "-c", script, QStringLiteral(KELVORA_BINARY)});
     ASSERT_TRUE(run.waitForFinished(40000));
     ASSERT_EQ(run.exitCode(), 0) << run.readAllStandardError().toStdString();
     const QString state = QString::fromUtf8(run.readAllStandardOutput());
