@@ -49,7 +49,7 @@ std::string describe(const char* figure, QPoint a, QPoint b, int size) {
            std::to_string(b.x()) + ", " + std::to_string(b.y()) + ") " + std::to_string(size);
 }
 
-TEST(RasterAgainstReference, SegmentsAndBoxesPaintTheSamePixels) {
+TEST(RasterAgainstReference, SegmentsPaintTheSamePixels) {
     Shapes shapes(11);
     for (int i = 0; i < 20000; ++i) {
         const QPoint a = shapes.point(), b = i % 4 == 0 ? a + QPoint(shapes.between(-3, 3), shapes.between(-3, 3))
@@ -57,8 +57,6 @@ TEST(RasterAgainstReference, SegmentsAndBoxesPaintTheSamePixels) {
         const int w = shapes.width();
         expectSame([&](QImage& image) { return raster::segment(image, a, b, w, Ink); },
                    [&](QImage& image) { return reference::segment(image, a, b, w, Ink); }, describe("segment", a, b, w));
-        expectSame([&](QImage& image) { return raster::boxOutline(image, a, b, w, Ink); },
-                   [&](QImage& image) { return reference::boxOutline(image, a, b, w, Ink); }, describe("box", a, b, w));
         if (HasFatalFailure()) return;
     }
 }

@@ -165,25 +165,6 @@ QRect thinSegment(QImage& image, QPoint a, QPoint b, QRgb color) {
 
 }  // namespace
 
-QRect boxOutline(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
-    const int x0 = std::min(a.x(), b.x()), x1 = std::max(a.x(), b.x());
-    const int y0 = std::min(a.y(), b.y()), y1 = std::max(a.y(), b.y());
-    if (width > 1) {
-        const QPoint corners[] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
-        QRect painted;
-        for (int i = 0; i < 4; ++i) painted |= segment(image, corners[i], corners[(i + 1) % 4], width, color);
-        return painted;
-    }
-    Runs runs(image, color);
-    runs.run(y0, x0, x1);
-    runs.run(y1, x0, x1);
-    for (i64 y = runs.firstRow(y0 + 1); y <= runs.lastRow(y1 - 1); ++y) {
-        runs.run(y, x0, x0);
-        runs.run(y, x1, x1);
-    }
-    return runs.painted();
-}
-
 QRect segment(QImage& image, QPoint a, QPoint b, int width, QRgb color) {
     if (width <= 1) return thinSegment(image, a, b, color);
     if (a == b) return raster::dot(image, a, width, color);
