@@ -14,13 +14,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "program/MakeProgram.h"
-#include "app/Artwork.h"
 #include "app/DrawWindow.h"
 #include "app/MainWindow.h"
 #include "platform/runtime/Guard.h"
-#include "platform/widgets/ProgramStyle.h"
-#include "platform/widgets/QtDialogs.h"
+#include "program/ProgramLaunch.h"
 #include "support/UserActions.h"
 
 namespace {
@@ -53,30 +50,18 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     if (setUp == "every-window-steady-cursor") QGuiApplication::styleHints()->setCursorFlashTime(0);
-    QApplication::setApplicationName(QStringLiteral("Kelvora"));
-    QApplication::setWindowIcon(kv::appIcon());
-    QApplication::setStyle(new kv::ProgramStyle);
-
-    std::unique_ptr<kv::Program> program;
-    kv::QtDialogs dialogs([&]() -> QWidget* {
-        return program && program->mainWindow.loaded() ? program->mainWindow.ifLoaded() : nullptr;
-    });
-    kv::setErrorReporter([&](const kv::RuntimeError& e) {
-        dialogs.msgBox(QString::fromStdString(e.what()), kv::MsgOkOnly, QStringLiteral("Kelvora"));
-    });
-    program = kv::makeProgram(dialogs);
+    kv::ProgramLaunch launch;
+    kv::Program& program = launch.launched();
     kv::dispatch([&] {
-        program->start();
+        program.start();
         if (setUp == "largest-tile") {
-            kv::test::newTile(*program, 3000, 3000);
+            kv::test::newTile(program, 3000, 3000);
         } else {
-            kv::test::clickToolbox(*program, OpenPatternButton);
-            kv::test::clickToolbox(*program, SavePatternButton);
+            kv::test::clickToolbox(program, OpenPatternButton);
+            kv::test::clickToolbox(program, SavePatternButton);
         }
     });
     // The splash closes 2000 ms after the start.
-    QTimer::singleShot(2500, [&] { printTilePlaces(program->drawWindow()); });
-    const int rc = QApplication::exec();
-    kv::setErrorReporter(nullptr);
-    return rc;
+    QTimer::singleShot(2500, [&] { printTilePlaces(program.drawWindow()); });
+    return QApplication::exec();
 }
